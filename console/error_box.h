@@ -1,0 +1,39 @@
+// The modal message box the platform shows without an owner window: the
+// program thread asks, the main thread shows it and takes the answer.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+
+namespace zc {
+
+enum class BoxButtons { YesNo, Ok };
+enum class BoxAnswer { None, Yes, No, Ok };
+
+class ErrorBox {
+public:
+    // Program thread: open the box. The caller then waits for answer().
+    void open(const std::string& caption, const std::string& message, BoxButtons buttons);
+    // Main thread (or a test): answer it; closes the box.
+    void answer(BoxAnswer a);
+
+    bool is_open() const { return open_.load(); }
+    BoxAnswer answer() const { return answer_.load(); }
+    std::string caption() const;
+    std::string message() const;
+    BoxButtons buttons() const;
+    void reset();
+
+private:
+    mutable std::mutex mutex_;
+    std::string caption_, message_;
+    BoxButtons buttons_ = BoxButtons::YesNo;
+    std::atomic<bool> open_{false};
+    std::atomic<BoxAnswer> answer_{BoxAnswer::None};
+};
+
+// The message of an error number, as the box shows it.
+std::string error_message(int number);
+
+}  // namespace zc

@@ -1,0 +1,22 @@
+// The rules by which line input accepts a single-precision number as it is
+// typed, and the value of an accepted line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zc {
+
+// True when `line` (possibly incomplete: "", "-", "1.", "2E", "&H") can stand
+// in a single-precision variable after a keystroke.
+bool valid_single_line(const std::string& line);
+
+// The value of a line that valid_single_line accepted: the nearest
+// single-precision number; "" and "-" give 0.
+float single_value(const std::string& line);
+
+// Nearest integer, ties to even, as a signed 64-bit number; a magnitude of
+// 2^63 or more gives -2^63.
+int64_t round_to_even(float value);
+
+}  // namespace zc
