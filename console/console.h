@@ -27,6 +27,13 @@ extern std::atomic<int> close_program;
 // being stopped, then the error box for an error recorded meanwhile.
 void after_statement();
 
+// A test (IF, ELSEIF, a loop's end test) is a statement of its own: the
+// check follows its evaluation, then the program acts on its result.
+inline bool test(bool condition) {
+    after_statement();
+    return condition;
+}
+
 void sub_screen(int mode);
 void sub_color(std::optional<uint32_t> foreground, std::optional<uint32_t> background);
 void sub_cls();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "console/console.h"
 #include "console/platform.h"
 #include "console/screen_text.h"
 #include "console/tone.h"
@@ -42,7 +43,7 @@ Headless::~Headless() {
                 break;
             }
         }
-        thread_.join();
+        if (thread_.joinable()) thread_.join();
     }
     platform().frontend = nullptr;
 }
