@@ -8,14 +8,14 @@ using namespace zc;
 
 Text func_time() {
     const std::tm t = platform().frontend->local_time();
-    char buf[16];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
     return buf;
 }
 
 Text func_date() {
     const std::tm t = platform().frontend->local_time();
-    char buf[16];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900);
     return buf;
 }
