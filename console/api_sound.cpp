@@ -17,9 +17,10 @@ constexpr double LEAD_IN_SECONDS = 0.37;
 void ensure_audio() {
     Platform& p = platform();
     if (p.audio_open) return;
+    // Queued first, so that the device's very first buffer is already part of it.
+    p.tones.push(std::vector<int16_t>(static_cast<size_t>(LEAD_IN_SECONDS * SAMPLE_RATE), 0));
     if (!p.frontend->open_audio(p.tones)) p.frontend->exit_now(EXIT_NO_SOUND);
     p.audio_open = true;
-    p.tones.push(std::vector<int16_t>(static_cast<size_t>(LEAD_IN_SECONDS * SAMPLE_RATE), 0));
 }
 
 uint64_t queue_tone(double frequency, double ticks) {
