@@ -74,17 +74,8 @@ void LineEditor::append(const std::string& chars) {
 void LineEditor::backspace() {
     if (line_.empty()) return;
     line_.pop_back();
-    const uint64_t seen = screen_.version();
-    screen_ = snapshot_;
+    screen_.restore(snapshot_);
     screen_.print(line_, false, false);
-    // The window redraws on a change of version; going back to an old
-    // number could match a frame already drawn, so move past every number
-    // used so far. Toggling the text cursor twice changes nothing else.
-    const bool visible = screen_.text_cursor_visible();
-    while (screen_.version() <= seen) {
-        screen_.set_text_cursor_visible(!visible);
-        screen_.set_text_cursor_visible(visible);
-    }
 }
 
 // The block stands where the next character will go. A cursor held on the

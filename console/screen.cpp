@@ -267,4 +267,10 @@ void Screen::set_pixel(int x, int y, uint8_t index) {
     touch();
 }
 
+void Screen::restore(const Screen& earlier) {
+    const uint64_t seen = version_;
+    *this = earlier;
+    version_ = std::max(seen, earlier.version_) + 1;
+}
+
 }  // namespace zc

@@ -53,6 +53,10 @@ public:
     int line(float x1, float y1, float x2, float y2,
              std::optional<uint32_t> colour, bool box);
 
+    // Goes back to an earlier copy of this screen. The version keeps rising,
+    // so a window never mistakes the restored screen for a frame it drew.
+    void restore(const Screen& earlier);
+
     // The graphics cursor block of line input: invert the cell's pixels
     // against the current foreground (applying it twice restores the cell).
     void invert_cell(int row, int col);
