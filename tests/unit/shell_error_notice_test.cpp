@@ -1,0 +1,353 @@
+// The shell's notice for a line that is no command: its drawing, its timing
+// and its wait for Enter, run through the headless front end.
+#include <gtest/gtest.h>
+
+#include <SDL_keysym.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "console/headless.h"
+#include "console/keys.h"
+#include "console/platform.h"
+#include "console/screen.h"
+#include "shell/shell.h"
+
+using zc::Headless;
+using zc::KeyPress;
+
+namespace {
+
+std::string trimmed(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// Counts the pixels of colour c on the four edges of the box (x1,y1)-(x2,y2).
+int edge_pixels(const zc::Screen& s, int x1, int y1, int x2, int y2, int c) {
+    int n = 0;
+    for (int x = x1; x <= x2; ++x) n += (s.pixel(x, y1) == c) + (s.pixel(x, y2) == c);
+    for (int y = y1 + 1; y < y2; ++y) n += (s.pixel(x1, y) == c) + (s.pixel(x2, y) == c);
+    return n;
+}
+
+int edge_length(int x1, int y1, int x2, int y2) { return 2 * (x2 - x1 + 1) + 2 * (y2 - y1 - 1); }
+
+struct Outline {
+    int x1, y1, x2, y2;
+};
+constexpr Outline OUTER{100, 100, 395, 210};
+constexpr Outline MIDDLE{105, 105, 390, 205};
+constexpr Outline INNER{110, 110, 385, 200};
+
+bool drawn(const zc::Screen& s, Outline o) {
+    return edge_pixels(s, o.x1, o.y1, o.x2, o.y2, 15) == edge_length(o.x1, o.y1, o.x2, o.y2);
+}
+bool absent(const zc::Screen& s, Outline o) { return edge_pixels(s, o.x1, o.y1, o.x2, o.y2, 15) == 0; }
+
+// Every pixel of the rectangle (inclusive) has colour c.
+bool all_pixels(const zc::Screen& s, int x1, int y1, int x2, int y2, int c) {
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (s.pixel(x, y) != c) return false;
+    return true;
+}
+
+bool rows_blank(const zc::Screen& s, int first, int last) { return all_pixels(s, 0, (first - 1) * 14, 639, last * 14 - 1, 0); }
+
+struct NoticeTest : ::testing::Test {
+    Headless h;
+    void SetUp() override { h.start(zelshell::SUB_MAIN); }
+
+    // Types a line that is no command and returns the time the beep was
+    // queued, with the notice's first statements under way.
+    uint32_t start_notice(const std::string& line = "bad") {
+        h.type(line);
+        h.type("\r", false);
+        h.advance(20);
+        EXPECT_EQ(h.tones().size(), 1u);
+        return h.tones().empty() ? 0 : h.tones().back().queued_ms;
+    }
+    void advance_to(uint32_t t) {
+        const int32_t left = static_cast<int32_t>(t - h.now_ms());
+        ASSERT_GE(left, 0);
+        h.advance(static_cast<uint32_t>(left));
+    }
+    std::string row(int r) { return trimmed(h.row_text(r)); }
+    // What the notice prints at row r, column 16.
+    std::string text_at(int r, size_t length) { return h.row_text(r).substr(15, length); }
+};
+
+TEST_F(NoticeTest, BeepsThenDrawsTheOutlinesOneSecondApart) {
+    const uint32_t t = start_notice();
+    EXPECT_DOUBLE_EQ(h.tones()[0].frequency, 783.99);
+
+    advance_to(t + 240);  // the beep's pause
+    EXPECT_TRUE(absent(h.screen(), OUTER));
+
+    advance_to(t + 260);
+    EXPECT_TRUE(drawn(h.screen(), OUTER));
+    EXPECT_TRUE(absent(h.screen(), MIDDLE));
+
+    advance_to(t + 1240);
+    EXPECT_TRUE(absent(h.screen(), MIDDLE));
+    advance_to(t + 1300);
+    EXPECT_TRUE(drawn(h.screen(), MIDDLE));
+    EXPECT_TRUE(absent(h.screen(), INNER));
+
+    advance_to(t + 2260);
+    EXPECT_TRUE(absent(h.screen(), INNER));
+    EXPECT_EQ(text_at(10, 6), "      ");
+    advance_to(t + 2320);
+    EXPECT_TRUE(drawn(h.screen(), INNER));
+    EXPECT_EQ(text_at(10, 6), "Error!");
+    EXPECT_FALSE(h.box_open());
+}
+
+// What the screen showed before the notice stays between the outlines and
+// around the texts; the texts' cells show only the texts.
+TEST_F(NoticeTest, DrawsOverTheOldScreenAndKeepsWhatItDoesNotCover) {
+    constexpr int OLD = 4;
+    {
+        zc::Platform& p = zc::platform();
+        std::lock_guard lock(p.screen_mutex);
+        for (int y = 90; y <= 230; ++y)
+            for (int x = 90; x <= 410; ++x) p.screen.set_pixel(x, y, OLD);
+    }
+    h.type("bad\r");  // runs to the wait for Enter
+    const zc::Screen s = h.screen();
+
+    EXPECT_TRUE(drawn(s, OUTER));
+    EXPECT_TRUE(drawn(s, MIDDLE));
+    EXPECT_TRUE(drawn(s, INNER));
+    // Outside the outer outline, and the 4-pixel gaps between outlines.
+    EXPECT_TRUE(all_pixels(s, 90, 90, 410, 99, OLD));
+    EXPECT_TRUE(all_pixels(s, 90, 211, 410, 230, OLD));
+    EXPECT_TRUE(all_pixels(s, 90, 100, 99, 210, OLD));
+    EXPECT_TRUE(all_pixels(s, 396, 100, 410, 210, OLD));
+    for (const Outline gap : {Outline{101, 101, 394, 209}, Outline{106, 106, 389, 204}}) {
+        EXPECT_EQ(edge_pixels(s, gap.x1, gap.y1, gap.x2, gap.y2, OLD), edge_length(gap.x1, gap.y1, gap.x2, gap.y2));
+        EXPECT_EQ(edge_pixels(s, gap.x1 + 3, gap.y1 + 3, gap.x2 - 3, gap.y2 - 3, OLD),
+                  edge_length(gap.x1 + 3, gap.y1 + 3, gap.x2 - 3, gap.y2 - 3));
+    }
+    // Inside the inner outline: above row 10, row 11, below row 14, left of column 16.
+    EXPECT_TRUE(all_pixels(s, 111, 111, 384, 125, OLD));
+    EXPECT_TRUE(all_pixels(s, 111, 140, 384, 153, OLD));
+    EXPECT_TRUE(all_pixels(s, 111, 196, 384, 199, OLD));
+    EXPECT_TRUE(all_pixels(s, 111, 126, 119, 195, OLD));
+
+    struct Line {
+        int row;
+        std::string text;
+    };
+    for (const Line& l : {Line{10, "Error!"}, Line{12, "Invalid zelvoraos command"},
+                          Line{13, "For more info read Manual"}, Line{14, "Press enter to continue"}}) {
+        SCOPED_TRACE(l.text);
+        EXPECT_EQ(text_at(l.row, l.text.size()), l.text);
+        const int y1 = (l.row - 1) * 14, y2 = y1 + 13;
+        const int x_end = 120 + 8 * static_cast<int>(l.text.size());
+        // Glyph in colour 15 on the background, nothing of the old screen.
+        for (int y = y1; y <= y2; ++y)
+            for (int x = 120; x < x_end; ++x) ASSERT_TRUE(s.pixel(x, y) == 15 || s.pixel(x, y) == 0) << x << "," << y;
+        EXPECT_TRUE(all_pixels(s, x_end, y1, 384, y2, OLD));
+    }
+    EXPECT_EQ(s.cursor_row(), 15);
+    EXPECT_EQ(s.cursor_col(), 1);
+}
+
+TEST_F(NoticeTest, EnterClearsTheScreenAndThePromptStartsInTheCorner) {
+    h.type("bad\r");
+    h.type("\r");
+    const zc::Screen s = h.screen();
+    EXPECT_EQ(row(1), "Z:>");
+    EXPECT_EQ(s.cursor_row(), 1);
+    EXPECT_EQ(s.cursor_col(), 4);
+    EXPECT_TRUE(rows_blank(s, 2, 25));
+    EXPECT_EQ(s.palette_rgb(0), zc::palette64()[1]);
+    // The next line is read as usual.
+    h.type("time\r");
+    EXPECT_EQ(row(2), "09:05:07");
+}
+
+TEST_F(NoticeTest, KeysOtherThanEnterAreReadAndDropped) {
+    h.type("bad\r");
+    const zc::Screen before = h.screen();
+    h.type("abc ");
+    h.type("\x1b");
+    h.press(KeyPress{SDLK_F1, 0, 0});
+    h.press(KeyPress{SDLK_UP, 0, 0});
+    const zc::Screen after = h.screen();
+    EXPECT_TRUE(zc::platform().keys.empty());
+    for (int y = 0; y < 350; ++y)
+        for (int x = 0; x < 640; ++x) ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(text_at(14, 23), "Press enter to continue");
+
+    h.type("\r");
+    EXPECT_EQ(row(1), "Z:>");  // nothing typed during the notice reaches the prompt
+    EXPECT_EQ(h.screen().cursor_col(), 4);
+}
+
+// A key pressed during a wait ends it and stays queued for the key loop;
+// one pressed before the wait began (during the beep's pause) does not
+// shorten it. A key without a key value ends the wait too.
+TEST_F(NoticeTest, KeysEndOnlyTheWaitTheyArePressedIn) {
+    struct Case {
+        const char* name;
+        uint32_t press_at;
+        KeyPress key;
+        uint32_t middle_absent, middle_drawn, inner_absent, inner_drawn;
+        size_t queued_after;
+    };
+    const Case cases[] = {
+        {"letter during the beep's pause", 100, zc::press_for_byte('x'), 1240, 1300, 2260, 2320, 1},
+        {"letter during the first wait", 500, zc::press_for_byte('x'), 490, 540, 1480, 1600, 1},
+        {"shift during the first wait", 500, KeyPress{SDLK_LSHIFT, KMOD_LSHIFT, 0}, 490, 540, 1480, 1600, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Headless h;
+        h.start(zelshell::SUB_MAIN);
+        h.type("bad");
+        h.type("\r", false);
+        h.advance(20);
+        ASSERT_EQ(h.tones().size(), 1u);
+        const uint32_t t = h.tones()[0].queued_ms;
+        auto to = [&](uint32_t offset) { h.advance(t + offset - h.now_ms()); };
+
+        if (c.middle_absent < c.press_at) {
+            to(c.middle_absent);
+            EXPECT_TRUE(absent(h.screen(), MIDDLE));
+        }
+        to(c.press_at);
+        h.press(c.key, false);
+        if (c.middle_absent > c.press_at) {
+            to(c.middle_absent);
+            EXPECT_TRUE(absent(h.screen(), MIDDLE));
+        }
+        to(c.middle_drawn);
+        EXPECT_TRUE(drawn(h.screen(), MIDDLE));
+        EXPECT_EQ(zc::platform().keys.size(), c.queued_after);
+        to(c.inner_absent);
+        EXPECT_TRUE(absent(h.screen(), INNER));
+        to(c.inner_drawn);
+        EXPECT_TRUE(drawn(h.screen(), INNER));
+        // The key loop reads the letter and drops it; the notice stays.
+        h.settle();
+        EXPECT_TRUE(zc::platform().keys.empty());
+        EXPECT_EQ(h.row_text(14).substr(15, 23), "Press enter to continue");
+    }
+}
+
+TEST_F(NoticeTest, EnterTypedEarlyClearsAsSoonAsTheTextsArePrinted) {
+    const uint32_t t = start_notice();
+    advance_to(t + 500);
+    h.type("\r", false);
+    advance_to(t + 1400);  // the Enter ended the first wait but not the second
+    EXPECT_TRUE(drawn(h.screen(), MIDDLE));
+    EXPECT_TRUE(absent(h.screen(), INNER));
+    h.settle();
+    EXPECT_EQ(row(1), "Z:>");
+    EXPECT_TRUE(rows_blank(h.screen(), 2, 25));
+    EXPECT_LT(h.now_ms() - t, 1600u);
+}
+
+TEST_F(NoticeTest, KeysQueuedBehindTheEnterGoToTheNextPrompt) {
+    // x and y are dropped by the key loop; "time" reaches the next prompt.
+    h.type("bad\rxy\rtime\r", false);
+    h.settle();
+    EXPECT_EQ(row(1), "Z:>time");
+    EXPECT_EQ(row(2), "09:05:07");
+    EXPECT_EQ(row(3), "Z:>");
+    EXPECT_EQ(h.tones().size(), 1u);
+}
+
+TEST_F(NoticeTest, SecondEnterGivesAnEmptyLineAndTheNoticeAgain) {
+    // The second Enter ends the notice's key loop, the third is an empty line.
+    h.type("bad");
+    h.type("\r\r\r", false);
+    h.settle();
+    ASSERT_EQ(h.tones().size(), 2u);
+    // The empty line was typed at the top; the prompt rows stay above the outlines.
+    EXPECT_EQ(row(1), "Z:>");
+    EXPECT_EQ(row(2), "");
+    EXPECT_EQ(text_at(10, 6), "Error!");
+    EXPECT_TRUE(drawn(h.screen(), INNER));
+    h.type("\r");
+    EXPECT_EQ(row(1), "Z:>");
+    EXPECT_TRUE(rows_blank(h.screen(), 2, 25));
+}
+
+// The platform's millisecond clock wraps every 49.7 days. A one-second wait
+// that starts near the wrap still lasts a second and is no error.
+TEST(NoticeClockWrap, WaitsAcrossTheWrapLastASecond) {
+    for (uint32_t before_wrap : {2300u, 1500u, 260u}) {
+        SCOPED_TRACE(before_wrap);
+        Headless h;
+        h.set_ticks(0u - before_wrap - 20);
+        h.start(zelshell::SUB_MAIN);
+        h.type("bad");
+        h.type("\r", false);
+        h.advance(20);
+        ASSERT_EQ(h.tones().size(), 1u);
+        const uint32_t t = h.tones()[0].queued_ms;
+        auto to = [&](uint32_t offset) { h.advance(t + offset - h.now_ms()); };
+        to(1240);
+        EXPECT_TRUE(drawn(h.screen(), OUTER));
+        EXPECT_TRUE(absent(h.screen(), MIDDLE));
+        to(1300);
+        EXPECT_TRUE(drawn(h.screen(), MIDDLE));
+        to(2260);
+        EXPECT_TRUE(absent(h.screen(), INNER));
+        to(2320);
+        EXPECT_TRUE(drawn(h.screen(), INNER));
+        EXPECT_FALSE(h.box_open());
+        h.settle();
+        EXPECT_FALSE(h.box_open());
+        EXPECT_EQ(h.row_text(10).substr(15, 6), "Error!");
+    }
+}
+
+TEST(NoticeStop, CloseOrCtrlBreakEndsTheShellDuringTheNotice) {
+    struct Case {
+        const char* name;
+        bool in_key_loop;
+        bool ctrl_break;
+    };
+    const Case cases[] = {
+        {"close during a wait", false, false},
+        {"ctrl+break during a wait", false, true},
+        {"close in the key loop", true, false},
+        {"ctrl+break in the key loop", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Headless h;
+        h.start(zelshell::SUB_MAIN);
+        h.type("bad");
+        if (c.in_key_loop) {
+            h.type("\r");
+        } else {
+            h.type("\r", false);
+            h.advance(500);
+        }
+        EXPECT_FALSE(h.ended());
+        const uint32_t stopped_at = h.now_ms();
+        if (c.ctrl_break)
+            h.press(KeyPress{SDLK_BREAK, KMOD_LCTRL, 0});
+        else
+            h.close_window();
+        EXPECT_TRUE(h.ended());
+        EXPECT_EQ(h.exit_code(), 0);
+        EXPECT_LT(h.now_ms() - stopped_at, 100u);  // a running wait ends at once
+    }
+}
+
+TEST_F(NoticeTest, BeepWithoutASoundDeviceEndsTheProcess) {
+    h.fail_audio_open();
+    h.type("bad\r");
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.exit_code(), 10001);
+}
+
+}  // namespace
