@@ -1,0 +1,237 @@
+// The process frame: the check after every statement (pause, stopping),
+// the ways a program ends and the exit codes, run through the headless
+// front end.
+#include <gtest/gtest.h>
+
+#include <SDL_keysym.h>
+
+#include <functional>
+#include <new>
+#include <string>
+
+#include "console/console.h"
+#include "console/headless.h"
+#include "console/platform.h"
+
+using zc::Headless;
+using zc::KeyPress;
+
+namespace {
+
+// What the programs below did; reset by each test.
+bool reached;
+int count;
+Text line;
+
+void wait_for_go() {
+    while (test(func_inkey().empty())) {
+    }
+}
+
+void line_input() {
+    Text t;
+    sub_input(t);
+    line = t;
+    after_statement();
+    reached = true;
+    wait_for_go();
+}
+
+void timed_wait() {
+    wait_for_go();
+    sub_sleep(60);
+    after_statement();
+    reached = true;
+    wait_for_go();
+}
+
+void key_poll() {
+    for (;;) {
+        func_inkey();
+        after_statement();
+    }
+}
+
+void end_prompt() {
+    sub_end();
+    reached = true;
+}
+
+// Counts once a second, forever.
+void counting() {
+    wait_for_go();
+    for (;;) {
+        ++count;
+        sub_sleep(1);
+        after_statement();
+    }
+}
+
+struct FrameTest : ::testing::Test {
+    Headless h;
+    void SetUp() override {
+        reached = false;
+        count = 0;
+        line = "unset";
+    }
+};
+
+// Every way of stopping, from every place a program can wait.
+struct StopWay {
+    const char* name;
+    std::function<void(Headless&)> stop;
+};
+
+struct WaitPlace {
+    const char* name;
+    std::function<void(Headless&)> bring;
+};
+
+const StopWay STOP_WAYS[] = {
+    {"ctrl_break", [](Headless& h) { h.press({SDLK_BREAK, KMOD_LCTRL, 0}); }},
+    {"ctrl_pause", [](Headless& h) { h.press({SDLK_PAUSE, KMOD_LCTRL, 0}); }},
+    {"ctrl_scroll_lock", [](Headless& h) { h.press({SDLK_SCROLLOCK, KMOD_RCTRL, 0}); }},
+    {"close_button", [](Headless& h) { h.close_window(); }},
+};
+
+const WaitPlace WAIT_PLACES[] = {
+    {"line_input", [](Headless& h) { h.start(line_input); h.type("ab"); }},
+    {"timed_wait", [](Headless& h) { h.start(timed_wait); h.type("g", false); h.advance(500); }},
+    {"key_poll", [](Headless& h) { h.start(key_poll); }},
+    {"end_prompt", [](Headless& h) { h.start(end_prompt); }},
+    {"paused", [](Headless& h) { h.start(counting); h.type("g", false); h.advance(1500);
+                                 h.press({SDLK_PAUSE, 0, 0}, false); h.advance(100); }},
+};
+
+class StopTest : public FrameTest, public ::testing::WithParamInterface<std::tuple<WaitPlace, StopWay>> {};
+
+TEST_P(StopTest, EndsTheProgramAtOnceWithCodeZero) {
+    const auto& [place, way] = GetParam();
+    place.bring(h);
+    ASSERT_FALSE(h.ended());
+    const int counted = count;
+    const uint32_t before = h.now_ms();
+    way.stop(h);
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.exit_code(), 0);
+    EXPECT_FALSE(reached) << "a statement ran after the wait";
+    EXPECT_EQ(count, counted);
+    EXPECT_EQ(line, "unset");
+    EXPECT_LE(h.now_ms() - before, 32u) << "the program took its time to stop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, StopTest,
+                         ::testing::Combine(::testing::ValuesIn(WAIT_PLACES), ::testing::ValuesIn(STOP_WAYS)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+TEST_F(FrameTest, PauseHoldsAfterTheStatementUntilTheNextKeyWhichIsConsumed) {
+    h.start(counting);
+    h.type("g", false);
+    h.advance(2500);
+    EXPECT_EQ(count, 3);
+    h.press({SDLK_PAUSE, 0, 0}, false);
+    h.advance(5000);
+    const int held = count;
+    EXPECT_EQ(held, 3) << "the pause ends the running wait but holds the next statement";
+    h.type("a", false);
+    EXPECT_TRUE(zc::platform().keys.empty()) << "the key that ends the pause is not queued";
+    h.advance(2100);
+    EXPECT_GT(count, held);
+    EXPECT_FALSE(h.ended());
+}
+
+TEST_F(FrameTest, KeyThatEndsAPauseInLineInputIsNotTyped) {
+    h.start(line_input);
+    h.type("a");
+    h.press({SDLK_PAUSE, 0, 0});
+    h.type("b");
+    h.type("c\r");
+    EXPECT_EQ(line, "ac");
+    EXPECT_TRUE(reached);
+}
+
+TEST_F(FrameTest, ProgramsOwnQuitEndsWithCodeZero) {
+    static auto program = [] {
+        sub_print("bye", LINE_END);
+        after_statement();
+        close_program = 1;
+        end();
+        reached = true;
+    };
+    h.start(+program);
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.exit_code(), 0);
+    EXPECT_FALSE(reached);
+    EXPECT_EQ(h.row_text(1).substr(0, 3), "bye");
+}
+
+TEST_F(FrameTest, RunningACommandFreezesTheWindowMeanwhile) {
+    static auto program = [] {
+        sub_shell("TONARIUM.exe");
+        after_statement();
+        reached = true;
+        wait_for_go();
+    };
+    bool during = false;
+    h.set_command_runner([&](const std::string&) {
+        during = zc::platform().command_running;
+        h.set_ticks(h.now_ms() + 3000);  // the command takes its time
+    });
+    h.start(+program);
+    EXPECT_TRUE(during);
+    EXPECT_FALSE(zc::platform().command_running);
+    ASSERT_EQ(h.commands().size(), 1u);
+    EXPECT_EQ(h.commands()[0], "TONARIUM.exe");
+    EXPECT_TRUE(reached);
+}
+
+// The sound device is opened at the first tone; when it cannot be, the
+// process ends at once with 10001, whichever statement asked for sound.
+struct SoundCase {
+    const char* name;
+    void (*program)();
+};
+
+class SoundFailureTest : public FrameTest, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(SoundFailureTest, EndsTheProcessWithCode10001) {
+    h.fail_audio_open();
+    h.start(GetParam().program);
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.exit_code(), zc::EXIT_NO_SOUND);
+    EXPECT_EQ(h.exit_code(), 10001);
+    EXPECT_FALSE(reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frame, SoundFailureTest,
+    ::testing::Values(SoundCase{"beep", [] { sub_beep(); after_statement(); reached = true; }},
+                      SoundCase{"tone", [] { sub_sound(440, 1); after_statement(); reached = true; }},
+                      // Ctrl+G typed in line input sounds the beep tone.
+                      SoundCase{"bell_typed_in_line_input", [] {
+                                    zc::handle_key_press(zc::press_for_byte(7));
+                                    line_input();
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrameTest, OutOfMemoryShowsTheCriticalBoxThenFailsTheProcess) {
+    static auto program = [] {
+        sub_print("working", LINE_END);
+        after_statement();
+        throw std::bad_alloc();
+    };
+    h.start(+program);
+    ASSERT_TRUE(h.box_open());
+    EXPECT_FALSE(h.ended());
+    EXPECT_EQ(h.box_caption(), "Critical Error");
+    EXPECT_EQ(h.box_message(), "Out of memory");
+    EXPECT_EQ(zc::platform().box.buttons(), zc::BoxButtons::Ok);
+    h.answer_box(true);
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.exit_code(), zc::EXIT_OUT_OF_MEMORY);
+    EXPECT_NE(h.exit_code(), 0);
+}
+
+}  // namespace
