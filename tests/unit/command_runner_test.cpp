@@ -1,0 +1,188 @@
+// Running commands through /bin/sh: each test works in a fresh temporary
+// folder made the current directory.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "console/command_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CommandRunnerTest : ::testing::Test {
+    fs::path dir;
+    fs::path old_cwd;
+    std::optional<std::string> old_path;
+
+    void SetUp() override {
+        char tmpl[] = "/tmp/zel-runner-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = fs::canonical(tmpl);
+        old_cwd = fs::current_path();
+        fs::current_path(dir);
+        if (const char* p = std::getenv("PATH")) old_path = p;
+    }
+    void TearDown() override {
+        fs::current_path(old_cwd);
+        if (old_path)
+            setenv("PATH", old_path->c_str(), 1);
+        else
+            unsetenv("PATH");
+        fs::remove_all(dir);
+    }
+
+    // Writes an executable shell script.
+    void script(const fs::path& path, const std::string& body) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+        chmod(path.c_str(), 0755);
+    }
+    std::optional<std::string> read(const fs::path& path) {
+        std::ifstream in(path);
+        if (!in) return std::nullopt;
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void prepend_path(const fs::path& bin) {
+        setenv("PATH", (bin.string() + ":" + old_path.value_or("/usr/bin:/bin")).c_str(), 1);
+    }
+};
+
+TEST_F(CommandRunnerTest, RunsInTheCurrentDirectory) {
+    zc::run_shell_command("pwd > where.txt");
+    EXPECT_EQ(read(dir / "where.txt"), dir.string() + "\n");
+}
+
+TEST_F(CommandRunnerTest, PassesTheEnvironment) {
+    setenv("ZEL_RUNNER_PROBE", "value with blanks 42", 1);
+    zc::run_shell_command("printf %s \"$ZEL_RUNNER_PROBE\" > env.txt");
+    unsetenv("ZEL_RUNNER_PROBE");
+    EXPECT_EQ(read(dir / "env.txt"), "value with blanks 42");
+}
+
+// As the PC's command interpreter does, a program in the current directory
+// is found before one of the same name on the PATH.
+TEST_F(CommandRunnerTest, FindsAProgramHereBeforeThePath) {
+    script(dir / "bin" / "probe", "echo path \"$@\" > out.txt");
+    script(dir / "bin" / "elsewhere", "echo path \"$@\" > out.txt");
+    script(dir / "probe", "echo here \"$@\" > out.txt");
+    script(dir / "TONARIUM.exe", "echo tonarium > out.txt");
+    prepend_path(dir / "bin");
+    struct Case {
+        const char* command;
+        const char* out;
+    };
+    for (const Case& c : {Case{"probe", "here\n"}, Case{"probe one  two", "here one two\n"},
+                          Case{"TONARIUM.exe", "tonarium\n"}, Case{"elsewhere x", "path x\n"},
+                          Case{"./probe", "here\n"}}) {
+        SCOPED_TRACE(c.command);
+        fs::remove(dir / "out.txt");
+        zc::run_shell_command(c.command);
+        EXPECT_EQ(read(dir / "out.txt"), c.out);
+    }
+}
+
+// The command gets /dev/null for its standard files, no terminal (a session
+// of its own) and none of this process's other descriptors.
+TEST_F(CommandRunnerTest, StartsWithNullStdioNoTerminalAndNoOtherDescriptors) {
+    const int leaked = open("/dev/zero", O_RDONLY);  // no close-on-exec on purpose
+    ASSERT_GE(leaked, 3);
+    // find writes its own file, so the shell's descriptors are listed as they were inherited.
+    zc::run_shell_command(
+        "find /proc/$$/fd -mindepth 1 -fprintf fds.txt '%f %l\\n'; "
+        "echo $$ $(cut -d' ' -f6,7 /proc/$$/stat) > session.txt");
+    close(leaked);
+
+    std::optional<std::string> fds = read(dir / "fds.txt");
+    ASSERT_TRUE(fds);
+    std::istringstream lines(*fds);
+    std::map<int, std::string> open_fds;
+    int fd;
+    std::string target;
+    while (lines >> fd >> target) open_fds[fd] = target;
+    EXPECT_EQ(open_fds, (std::map<int, std::string>{{0, "/dev/null"}, {1, "/dev/null"}, {2, "/dev/null"}})) << *fds;
+
+    std::istringstream session(read(dir / "session.txt").value_or(""));
+    long pid = 0, sid = -1, tty = -1;
+    session >> pid >> sid >> tty;
+    EXPECT_EQ(sid, pid);  // a session leader without a controlling terminal
+    EXPECT_EQ(tty, 0);
+}
+
+TEST_F(CommandRunnerTest, WaitsUntilTheCommandHasEnded) {
+    const auto start = std::chrono::steady_clock::now();
+    zc::run_shell_command("sleep 0.3; echo done > done.txt");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(290));
+    EXPECT_EQ(read(dir / "done.txt"), "done\n");
+}
+
+// Failures leave nothing on this process's standard output or error.
+TEST_F(CommandRunnerTest, FailuresAreSilent) {
+    script(dir / "fails", "echo oops; echo worse >&2; exit 3");
+    fflush(stdout);
+    fflush(stderr);
+    const int saved_out = dup(1), saved_err = dup(2);
+    const int capture = open((dir / "captured.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(capture, 0);
+    dup2(capture, 1);
+    dup2(capture, 2);
+    for (const char* command : {"zel_no_such_program_anywhere", "fails", "Vistello", "exit 7", "(", "no_such_dir/x.exe"})
+        zc::run_shell_command(command);
+    dup2(saved_out, 1);
+    dup2(saved_err, 2);
+    close(saved_out);
+    close(saved_err);
+    close(capture);
+    EXPECT_EQ(read(dir / "captured.txt"), "");
+}
+
+// An empty command opens a terminal window: x-terminal-emulator if there is
+// one, else xterm, else nothing; the call waits until the terminal has closed.
+TEST_F(CommandRunnerTest, EmptyCommandOpensTheFirstTerminalThatExists) {
+    struct Case {
+        const char* name;
+        bool debian_alternative, xterm;
+        std::optional<std::string> opened;
+    };
+    const Case cases[] = {
+        {"both", true, true, "x-terminal-emulator"},
+        {"xterm only", false, true, "xterm"},
+        {"neither", false, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path bin = dir / c.name;
+        fs::create_directories(bin);
+        // Builtins only: the PATH holds nothing but these stand-ins.
+        if (c.debian_alternative)
+            script(bin / "x-terminal-emulator", "/bin/sleep 0.2; echo x-terminal-emulator $# > terminal.txt");
+        if (c.xterm) script(bin / "xterm", "/bin/sleep 0.2; echo xterm $# > terminal.txt");
+        setenv("PATH", bin.c_str(), 1);
+        fs::remove(dir / "terminal.txt");
+        const auto start = std::chrono::steady_clock::now();
+        zc::run_shell_command("");
+        const auto waited = std::chrono::steady_clock::now() - start;
+        if (c.opened) {
+            EXPECT_EQ(read(dir / "terminal.txt"), *c.opened + " 0\n");
+            EXPECT_GE(waited, std::chrono::milliseconds(190));
+        } else {
+            EXPECT_FALSE(fs::exists(dir / "terminal.txt"));
+        }
+    }
+}
+
+}  // namespace
