@@ -1,0 +1,78 @@
+#!/bin/bash
+# Zelang in a real window: the window follows the "screen" answers (640x400
+# at the start, 13 -> 320x200, 9 -> 640x350, 12 -> 640x480), "oline" draws
+# its line in the foreground (entry 15, white) on screen 12, "beep" sounds
+# 783.99 Hz for 0.2 s through SDL's disk audio driver, and "exit" ends the
+# program with status 0.
+BIN=$1
+HERE=$(cd "$(dirname "$0")" && pwd)
+TOOLS=$HERE/../../tools
+. "$HERE/lib.sh"
+
+start_x
+
+CAPTURE=$E2E_TMP/out.raw
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$CAPTURE SDL_DISKAUDIODELAY=10 "$BIN/Zelang" &
+pid=$!
+win=$(wait_window)
+wait_size "$win" 640 400
+echo "ok: the window opens at 640x400 (the text screen)"
+
+# One line typed at the prompt, then Enter.
+answer() {
+    type_into "$win" "$1"
+    key_into "$win" Return
+}
+
+for step in "13 320 200" "9 640 350" "12 640 480"; do
+    set -- $step
+    answer screen
+    answer "$1"
+    wait_size "$win" "$2" "$3"
+    echo "ok: \"screen\" answered $1 makes the window $2x$3"
+done
+
+# A line along row 200 from x 100 to 300 on screen 12 (white on black).
+answer oline
+for a in 100 200 300 200 "" ""; do
+    if [ -n "$a" ]; then answer "$a"; else key_into "$win" Return; fi
+done
+WHITE=255,255,255
+BLACK=0,0,0
+line_shown() {
+    local x y got
+    screenshot "$win"
+    for x in 100 101 150 199 200 250 299 300; do
+        got=$(pixel "$x" 200)
+        [ "$got" = "$WHITE" ] || { wrong="pixel $x,200 is $got, expected $WHITE"; return 1; }
+    done
+    for p in "99 200" "301 200" "200 199" "200 201" "100 199" "300 201" "320 240"; do
+        set -- $p
+        got=$(pixel "$1" "$2")
+        [ "$got" = "$BLACK" ] || { wrong="pixel $1,$2 is $got, expected $BLACK"; return 1; }
+    done
+}
+for _ in $(seq 50); do
+    line_shown && break
+    sleep 0.1
+done
+line_shown || fail "oline on screen 12: $wrong"
+echo "ok: oline draws row 200 from x 100 to 300 in white, nothing beside it"
+
+answer beep
+sleep 0.6
+answer exit
+status=$(wait_exit "$pid")
+[ "$status" = 0 ] || fail "\"exit\": exit status $status, expected 0"
+echo "ok: \"exit\" ends Zelang with status 0"
+
+[ -s "$CAPTURE" ] || fail "the disk audio driver wrote nothing to $CAPTURE"
+python3 "$TOOLS/audio_tones.py" "$CAPTURE" > "$E2E_TMP/tones.txt" || fail "audio_tones.py failed"
+echo "tones heard (start ms, length ms, Hz):"
+sed 's/^/  /' "$E2E_TMP/tones.txt"
+awk '
+    NR == 1 && ($3 < 776 || $3 > 792) { print "beep at " $3 " Hz, expected 783.99"; bad = 1 }
+    NR == 1 && ($2 < 190 || $2 > 201) { print "beep lasts " $2 " ms, expected 200"; bad = 1 }
+    END { if (NR != 1) { print NR " tones heard, expected 1"; bad = 1 } exit bad }
+' "$E2E_TMP/tones.txt" || fail "the captured sound is not one beep"
+echo "ok: \"beep\" sounds 783.99 Hz for 0.2 s"
