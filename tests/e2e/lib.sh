@@ -18,7 +18,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # Starts Xvfb on a free display and exports DISPLAY.
 start_x() {
     exec 5> "$E2E_TMP/display"
-    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: the server resets when its last client leaves, and refuses
+    # the next program's connection meanwhile.
+    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$E2E_TMP/display" ] && break
