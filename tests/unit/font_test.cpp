@@ -36,12 +36,12 @@ TEST(Font, BlankCodesAreBlankAndLettersAreNot) {
 TEST(Font, EveryDrawnCodeHasADistinctGlyph) {
     for (int h : kHeights) {
         SCOPED_TRACE("height " + std::to_string(h));
-        std::map<std::vector<uint8_t>, int> seen;
+        std::map<std::string, int> seen;
         for (int code = 1; code < 255; ++code) {
             if (code == 32) continue;
             auto rows = rows_of(h, static_cast<uint8_t>(code));
             EXPECT_FALSE(blank(rows)) << "code " << code;
-            auto [it, fresh] = seen.emplace(rows, code);
+            auto [it, fresh] = seen.emplace(std::string(rows.begin(), rows.end()), code);
             EXPECT_TRUE(fresh) << "codes " << it->second << " and " << code;
         }
     }
