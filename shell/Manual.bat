@@ -29,7 +29,13 @@ if command -v xmessage >/dev/null 2>&1; then
     # Waits until the window is closed.
     help_text | xmessage -title "Zelshell help" -center -file -
 elif command -v xdg-open >/dev/null 2>&1; then
-    file="${TMPDIR:-/tmp}/Zelshell-help.txt"
+    # The viewer may read the file after xdg-open has returned, so it stays;
+    # a private folder where there is one, else a fresh file of our own.
+    if [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -d "$XDG_RUNTIME_DIR" ] && [ -w "$XDG_RUNTIME_DIR" ]; then
+        file="$XDG_RUNTIME_DIR/Zelshell-help.txt"
+    else
+        file=$(mktemp --suffix=.txt) || exit 0
+    fi
     help_text > "$file" && xdg-open "$file"
 fi
 exit 0
