@@ -13,31 +13,11 @@ WORK="$E2E_TMP/work"
 mkdir -p "$WORK"
 cp "$BIN/Zelshell" "$WORK/"
 
-# Keeps one client connected, so that the server never resets while the
-# shell opens its display.
-hold_display() {
-    python3 -c '
-import ctypes, time
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-for _ in range(200):
-    if x.XOpenDisplay(None):
-        print("held", flush=True)
-        time.sleep(3600)
-    time.sleep(0.05)
-' > "$E2E_TMP/held" &
-    for _ in $(seq 200); do
-        [ -s "$E2E_TMP/held" ] && return 0
-        sleep 0.05
-    done
-    fail "cannot connect to the display"
-}
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 start_x
-hold_display
 cd "$WORK"
 ./Zelshell &
 PID=$!
@@ -52,8 +32,10 @@ sleep 3  # the beep, two one-second waits, then the key loop
 start_kb=$(rss_kb "$PID")
 start_cpu=$(cpu_ticks "$PID")
 echo "notice waiting for Enter; VmRSS at start: $start_kb kB"
-for ((t = 10; t <= SECONDS_TO_WAIT; t += 10)); do
-    sleep 10
+for ((t = 0; t < SECONDS_TO_WAIT; )); do
+    step=$((SECONDS_TO_WAIT - t < 10 ? SECONDS_TO_WAIT - t : 10))
+    sleep "$step"
+    t=$((t + step))
     kill -0 "$PID" 2>/dev/null || fail "Zelshell ended during the wait"
     echo "  after $t s: $(rss_kb "$PID") kB"
 done

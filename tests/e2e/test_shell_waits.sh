@@ -19,28 +19,8 @@ for f in Zelshell Manual.bat; do
     cp "$BIN/$f" "$WORK/"
 done
 
-# Keeps one client connected for the whole test, so that the server never
-# resets between two programs (a program connecting during a reset fails).
-hold_display() {
-    python3 -c '
-import ctypes, sys, time
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-for _ in range(200):
-    if x.XOpenDisplay(None):
-        print("held", flush=True)
-        time.sleep(3600)
-    time.sleep(0.05)
-' > "$E2E_TMP/held" &
-    for _ in $(seq 200); do
-        [ -s "$E2E_TMP/held" ] && return 0
-        sleep 0.05
-    done
-    fail "cannot connect to the display"
-}
 
 start_x
-hold_display
 
 start_shell() {
     cd "$WORK"
