@@ -1,0 +1,93 @@
+#!/bin/bash
+# Tonarium in a real window with SDL's disk audio driver: "sdf" paints three
+# cells in their backgrounds and sounds 2000, 4000 and 5000 Hz in turn after
+# the lead-in silence; Esc and a key end it with status 0. Then, with a sound
+# driver that cannot open, the first tone ends the process with 10001, which
+# a parent sees as 17.
+BIN=$1
+HERE=$(cd "$(dirname "$0")" && pwd)
+TOOLS=$HERE/../../tools
+. "$HERE/lib.sh"
+
+# Waits for a process to end and sets STATUS to its exit status. It waits in
+# this shell: a subshell cannot learn the status of a process that ends
+# while it polls (bash then reports -1).
+await_exit() {
+    local pid=$1
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "process $pid did not end"
+    STATUS=0
+    wait "$pid" || STATUS=$?
+}
+
+start_x
+
+# The disk driver writes what the mixer makes to a file, sleeping this many
+# milliseconds between buffers (150 unless told); 10 keeps it near real time.
+CAPTURE=$E2E_TMP/out.raw
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$CAPTURE SDL_DISKAUDIODELAY=10 "$BIN/Tonarium" &
+pid=$!
+win=$(wait_window)
+wait_size "$win" 640 400
+
+type_into "$win" sdf
+
+# Row 2, columns 1 to 4: pixels 0..31 across, 16..31 down. A space shows
+# only its cell's background: 2 green, 4 red, 5 magenta, then the empty
+# screen's black. The cells follow the tones, so give them a few seconds.
+CELLS=("0,170,0 background 2" "170,0,0 background 4" "170,0,170 background 5" "0,0,0 no cell")
+cells_shown() {
+    local col x y want
+    screenshot "$win"
+    for col in 1 2 3 4; do
+        want=${CELLS[col - 1]%% *}
+        for x in $(( (col - 1) * 8 )) $(( (col - 1) * 8 + 4 )) $(( col * 8 - 1 )); do
+            for y in 16 24 31; do
+                got=$(pixel "$x" "$y")
+                [ "$got" = "$want" ] || { wrong="row 2 column $col: pixel $x,$y is $got, expected $want (${CELLS[col - 1]#* })"; return 1; }
+            done
+        done
+    done
+}
+for _ in $(seq 50); do
+    cells_shown && break
+    sleep 0.1
+done
+cells_shown || fail "$wrong"
+echo "ok: row 2 columns 1-4 show backgrounds 2, 4, 5 (green, red, magenta), then black"
+
+key_into "$win" Escape
+sleep 0.3
+key_into "$win" a
+await_exit "$pid"
+[ "$STATUS" = 0 ] || fail "Esc and a key: exit status $STATUS, expected 0"
+echo "ok: Esc and a key end Tonarium with status 0"
+
+# The capture, now complete: silence first, then the three tones in order.
+[ -s "$CAPTURE" ] || fail "the disk audio driver wrote nothing to $CAPTURE"
+python3 "$TOOLS/audio_tones.py" "$CAPTURE" > "$E2E_TMP/tones.txt" || fail "audio_tones.py failed"
+echo "tones heard (start ms, length ms, Hz):"
+sed 's/^/  /' "$E2E_TMP/tones.txt"
+awk '
+    function near(f, want) { return f > want * 0.99 && f < want * 1.01 }
+    NR == 1 && $1 < 360 { print "first tone at " $1 " ms, before the lead-in ended"; bad = 1 }
+    NR == 1 && !near($3, 2000) { print "first tone " $3 " Hz, expected 2000"; bad = 1 }
+    NR == 2 && !near($3, 4000) { print "second tone " $3 " Hz, expected 4000"; bad = 1 }
+    NR == 3 && !near($3, 5000) { print "third tone " $3 " Hz, expected 5000"; bad = 1 }
+    NR <= 3 && ($2 < 50 || $2 > 56) { print "tone " NR " lasts " $2 " ms, expected one tick"; bad = 1 }
+    END { if (NR != 3) { print NR " tones heard, expected 3"; bad = 1 } exit bad }
+' "$E2E_TMP/tones.txt" || fail "the captured sound is not s, d, f's tones"
+echo "ok: the capture holds 2000, 4000 and 5000 Hz in that order after the lead-in"
+
+# A sound device that cannot be opened: the first tone ends the process.
+SDL_AUDIODRIVER=nonexistent "$BIN/Tonarium" &
+pid=$!
+win=$(wait_window)
+wait_size "$win" 640 400
+type_into "$win" s
+await_exit "$pid"
+[ "$STATUS" = 17 ] || fail "no sound device: exit status $STATUS, expected 17 (10001)"
+echo "ok: without a sound device the first tone ends Tonarium with 10001 (status 17)"

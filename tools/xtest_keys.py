@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Press keys through the X server's XTest extension and log when.
+
+    xtest_keys.py [--first-pause MS] [--gap MIN MAX] [--seed N] KEYS
+
+Presses and releases each character of KEYS in turn (X keysym names of
+single characters, e.g. "s", "a") on the display in $DISPLAY; the key goes
+to the window that has the input focus. After the first key it waits
+--first-pause ms, between the others a random time from MIN to MAX ms, so
+that the presses fall at every phase of the receiver's polling and audio
+cycles. Prints one line per press:
+
+    press N KEY NS
+
+where NS is CLOCK_MONOTONIC in nanoseconds, read just before the press is
+sent: the key cannot reach the server earlier.
+"""
+
+import argparse
+import ctypes
+import random
+import sys
+import time
+
+
+def main(argv):
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--first-pause", type=float, default=0.0)
+    ap.add_argument("--gap", type=float, nargs=2, default=(150.0, 250.0))
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("keys")
+    args = ap.parse_args(argv[1:])
+
+    x11 = ctypes.CDLL("libX11.so.6")
+    xtst = ctypes.CDLL("libXtst.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XStringToKeysym.restype = ctypes.c_ulong
+    x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+
+    dpy = x11.XOpenDisplay(None)
+    if not dpy:
+        print("cannot open the display", file=sys.stderr)
+        return 2
+    codes = {}
+    for k in set(args.keys):
+        code = x11.XKeysymToKeycode(dpy, x11.XStringToKeysym(k.encode()))
+        if not code:
+            print(f"no key code for {k!r}", file=sys.stderr)
+            return 2
+        codes[k] = code
+
+    rng = random.Random(args.seed)
+    for n, k in enumerate(args.keys, 1):
+        t = time.monotonic_ns()
+        xtst.XTestFakeKeyEvent(dpy, codes[k], 1, 0)
+        x11.XFlush(dpy)
+        print(f"press {n} {k} {t}", flush=True)
+        time.sleep(0.02)
+        xtst.XTestFakeKeyEvent(dpy, codes[k], 0, 0)
+        x11.XSync(dpy, 0)
+        if n < len(args.keys):
+            pause = args.first_pause if n == 1 else rng.uniform(*args.gap)
+            time.sleep(max(0.0, pause / 1000.0 - 0.02))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
