@@ -13,7 +13,6 @@ WORK="$E2E_TMP/work"
 mkdir -p "$WORK"
 cp "$BIN/Zelshell" "$WORK/"
 
-
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 

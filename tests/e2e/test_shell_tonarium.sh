@@ -17,7 +17,6 @@ for f in Zelshell Tonarium TONARIUM.exe Manual.bat; do
     cp "$BIN/$f" "$WORK/"
 done
 
-
 start_x
 cd "$WORK"
 ./Zelshell &

@@ -4,6 +4,7 @@
 # which shows the command words in a window and is waited for.
 source "$(dirname "$0")/lib.sh"
 BIN=$1
+XWIN="$(cd "$(dirname "$0")/../../tools" && pwd)/xwin.py"
 
 # Sets rc to the exit status of process $1. wait_exit runs in this shell, not
 # in a command substitution, whose subshell cannot wait for our children.
@@ -19,7 +20,6 @@ for f in Zelshell Manual.bat; do
     cp "$BIN/$f" "$WORK/"
 done
 
-
 start_x
 
 start_shell() {
@@ -32,40 +32,7 @@ start_shell() {
 }
 
 # Asks the window to close, as its close button does (WM_DELETE_WINDOW).
-request_close() {
-    python3 - "$1" <<'PY'
-import ctypes, sys
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XFlush.argtypes = [ctypes.c_void_p]
-x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
-
-class Event(ctypes.Union):
-    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-d = x.XOpenDisplay(None)
-if not d:
-    sys.exit("cannot open the display")
-ev = Event()
-ev.xclient.type = 33  # ClientMessage
-ev.xclient.window = int(sys.argv[1])
-ev.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
-ev.xclient.format = 32
-ev.xclient.l[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
-x.XSendEvent(d, int(sys.argv[1]), 0, 0, ctypes.byref(ev))
-x.XFlush(d)
-x.XCloseDisplay(d)
-PY
-}
+request_close() { python3 "$XWIN" close "$1"; }
 
 alive() { kill -0 "$SHELL_PID" 2>/dev/null; }
 
