@@ -191,7 +191,7 @@ TEST_F(NoticeTest, KeysOtherThanEnterAreReadAndDropped) {
 // A key pressed during a wait ends it and stays queued for the key loop;
 // one pressed before the wait began (during the beep's pause) does not
 // shorten it. A key without a key value ends the wait too.
-TEST_F(NoticeTest, KeysEndOnlyTheWaitTheyArePressedIn) {
+TEST(NoticeKeys, KeysEndOnlyTheWaitTheyArePressedIn) {
     struct Case {
         const char* name;
         uint32_t press_at;
