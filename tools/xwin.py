@@ -5,11 +5,12 @@ libXtst through ctypes (no window manager and no extra packages needed).
   xwin.py close WINDOW
       Ask the window to close as a window manager's close button does: a
       WM_PROTOCOLS client message carrying WM_DELETE_WINDOW.
-  xwin.py latency WINDOW KEYSYM X Y W H ROUNDS [REST_MS]
+  xwin.py latency WINDOW KEYSYM X Y W H ROUNDS [REST_MS [UNDO_KEYSYM]]
       For each round: snapshot the window's pixels in the rectangle, press
       and release KEYSYM through XTEST, then read the rectangle back until it
       differs; print one line per round with the milliseconds from the key
-      press to the changed pixels, then a summary line.
+      press to the changed pixels, then a summary line. UNDO_KEYSYM, when
+      given, is pressed after each round to bring the rectangle back.
   xwin.py keys WINDOW COUNT [BURST] [REST_MS]
       Press COUNT keys through XTEST: lower-case letters with a Return after
       every 40, in bursts of BURST keys with REST_MS between bursts.
@@ -113,11 +114,12 @@ def tap(dpy, code):
     x11.XFlush(dpy)
 
 
-def latency(win, keysym, x, y, w, h, rounds, rest_ms=150):
+def latency(win, keysym, x, y, w, h, rounds, rest_ms=150, undo=None):
     dpy = open_display()
     x11.XSetInputFocus(dpy, win, REVERT_TO_PARENT, 0)
     x11.XSync(dpy, 0)
     code = keycode(dpy, keysym)
+    undo_code = keycode(dpy, undo) if undo else None
     times, polls = [], []
     for _ in range(rounds):
         time.sleep(rest_ms / 1000)
@@ -135,6 +137,9 @@ def latency(win, keysym, x, y, w, h, rounds, rest_ms=150):
         times.append(ms)
         polls.append(n)
         print(f"{ms:.2f} ms ({n} reads)")
+        if undo_code:
+            time.sleep(rest_ms / 2000)
+            tap(dpy, undo_code)
     # What one read of the rectangle costs: the measurement's own resolution.
     t = time.perf_counter()
     for _ in range(200):
@@ -165,7 +170,7 @@ def main(argv):
     if len(argv) >= 3 and argv[1] == "close":
         close(int(argv[2], 0))
     elif len(argv) >= 9 and argv[1] == "latency":
-        latency(int(argv[2], 0), argv[3], *map(int, argv[4:9]), *map(int, argv[9:10]))
+        latency(int(argv[2], 0), argv[3], *map(int, argv[4:9]), *map(int, argv[9:10]), *argv[10:11])
     elif len(argv) >= 4 and argv[1] == "keys":
         keys(int(argv[2], 0), *map(int, argv[3:6]))
     else:
