@@ -79,6 +79,7 @@ public:
 
     // The clocks.
     uint32_t now_ms() const { return now_; }
+    // Set before start(): a program already asleep would wake at its old time.
     void set_ticks(uint32_t ms) { now_ = ms; }
     void set_local_time(const std::tm& t) { local_time_ = t; }
 

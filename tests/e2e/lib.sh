@@ -87,14 +87,17 @@ key_into() {
     xdotool key --delay 40 "$@"
 }
 
-# Waits for a process to end; prints its exit status.
+# Waits for a process started by this shell to end; sets EXIT_STATUS and
+# prints it. Call it in this shell (not inside $(...), where the process is
+# no child and its status is lost), e.g. `wait_exit "$pid" >/dev/null`.
+EXIT_STATUS=
 wait_exit() {
     local pid=$1 limit=${2:-100}
     for _ in $(seq "$limit"); do
         if ! kill -0 "$pid" 2>/dev/null; then
-            local rc=0
-            wait "$pid" || rc=$?
-            echo "$rc"
+            EXIT_STATUS=0
+            wait "$pid" || EXIT_STATUS=$?
+            echo "$EXIT_STATUS"
             return 0
         fi
         sleep 0.1

@@ -87,7 +87,8 @@ TEST_F(CommandRunnerTest, FindsAProgramHereBeforeThePath) {
     };
     for (const Case& c : {Case{"probe", "here\n"}, Case{"probe one  two", "here one two\n"},
                           Case{"TONARIUM.exe", "tonarium\n"}, Case{"elsewhere x", "path x\n"},
-                          Case{"./probe", "here\n"}}) {
+                          Case{"./probe", "here\n"}, Case{"  probe one", "here one\n"},
+                          Case{"\"probe\" one", "here one\n"}, Case{" \"probe\"", "here\n"}}) {
         SCOPED_TRACE(c.command);
         fs::remove(dir / "out.txt");
         zc::run_shell_command(c.command);
