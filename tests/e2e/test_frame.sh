@@ -114,4 +114,14 @@ wait_exit "$PID" > "$E2E_TMP/rc"
 [ "$(cat "$DIR/stdout.txt" 2>/dev/null)" = "frame probe" ] || fail "stdout.txt with output was not kept"
 [ ! -e "$DIR/stderr.txt" ] || fail "empty stderr.txt left beside a used stdout.txt"
 echo "ok: stdout.txt with output kept, empty stderr.txt deleted"
+# 6. A sound device that cannot be opened ends the process with 10001
+# (a parent sees its low 8 bits, 17) at the first beep; the files still go.
+rm -f "$DIR/stdout.txt" "$DIR/stderr.txt"
+(cd "$DIR" && SDL_AUDIODRIVER=no_such_driver exec ./frame_probe beep) &
+PID=$!
+wait_exit "$PID" > "$E2E_TMP/rc"
+[ "$(cat "$E2E_TMP/rc")" = 17 ] || fail "no sound device: exit status $(cat "$E2E_TMP/rc"), expected 10001 & 255"
+[ ! -e "$DIR/stdout.txt" ] || fail "no sound device: empty stdout.txt left behind"
+[ ! -e "$DIR/stderr.txt" ] || [ -s "$DIR/stderr.txt" ] || fail "no sound device: empty stderr.txt left behind"
+echo "ok: no sound device ends with 10001 (status 17)"
 echo "PASS"
