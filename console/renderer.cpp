@@ -77,8 +77,10 @@ void draw_cursor(const Screen& screen, const Lut& lut, uint32_t* out, int pitch)
 
 void render_graphics(const Screen& screen, const Lut& lut, uint32_t* out, int pitch) {
     const int w = screen.width(), h = screen.height();
-    for (int y = 0; y < h; ++y, out += pitch)
-        for (int x = 0; x < w; ++x) out[x] = lut[screen.pixel(x, y)];
+    for (int y = 0; y < h; ++y, out += pitch) {
+        const uint8_t* row = screen.pixel_row(y);
+        for (int x = 0; x < w; ++x) out[x] = lut[row[x]];
+    }
 }
 
 }  // namespace

@@ -83,6 +83,8 @@ public:
 
     const Cell& cell(int row, int col) const;   // 1-based; text screen only
     uint8_t pixel(int x, int y) const;          // palette index; graphics only
+    // One pixel row, for drawing a whole frame quickly; graphics only.
+    const uint8_t* pixel_row(int y) const { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
     void set_pixel(int x, int y, uint8_t index);
     // Palette entry as 0xRRGGBB, as shown at the next redraw.
     uint32_t palette_rgb(int index) const { return palette_[index & 255]; }

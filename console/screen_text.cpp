@@ -2,7 +2,7 @@
 
 #include <array>
 #include <map>
-#include <vector>
+#include <string>
 
 #include "console/font.h"
 
@@ -10,8 +10,8 @@ namespace zc {
 namespace {
 
 // Glyph bitmaps of one cell height, to the first code that draws them.
-const std::map<std::vector<uint8_t>, char>& glyph_codes(int height) {
-    static std::map<int, std::map<std::vector<uint8_t>, char>> by_height;
+const std::map<std::string, char>& glyph_codes(int height) {
+    static std::map<int, std::map<std::string, char>> by_height;
     auto& codes = by_height[height];
     if (codes.empty()) {
         // Printable characters first so that they win over look-alikes.
@@ -21,8 +21,7 @@ const std::map<std::vector<uint8_t>, char>& glyph_codes(int height) {
             if (c < 32 || c >= 127) order.push_back(c);
         for (int c : order) {
             const uint8_t* g = glyph(height, static_cast<uint8_t>(c));
-            std::vector<uint8_t> rows(g, g + height);
-            codes.emplace(rows, static_cast<char>(c));
+            codes.emplace(std::string(g, g + height), static_cast<char>(c));
         }
     }
     return codes;
@@ -37,10 +36,10 @@ char read_cell(const Screen& s, int row, int col) {
     int bg = 0;
     for (int i = 1; i < 256; ++i)
         if (count[i] > count[bg]) bg = i;
-    std::vector<uint8_t> rows(static_cast<size_t>(s.cell_h()), 0);
+    std::string rows(static_cast<size_t>(s.cell_h()), '\0');
     for (int y = 0; y < s.cell_h(); ++y)
         for (int x = 0; x < 8; ++x)
-            if (s.pixel(x0 + x, y0 + y) != bg) rows[static_cast<size_t>(y)] |= static_cast<uint8_t>(0x80 >> x);
+            if (s.pixel(x0 + x, y0 + y) != bg) rows[static_cast<size_t>(y)] = static_cast<char>(rows[static_cast<size_t>(y)] | (0x80 >> x));
     const auto& codes = glyph_codes(s.cell_h());
     auto it = codes.find(rows);
     return it == codes.end() ? '?' : it->second;
