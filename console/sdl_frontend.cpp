@@ -157,7 +157,9 @@ void handle_event(const SDL_Event& ev, Window& window) {
 int run_program(void (*sub_main)(), int, char**) {
     using namespace zc;
     redirect_std_files();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    // No timer subsystem: ticks and delays work without it, and its thread
+    // would wake every millisecond, doubling the cost of an idle program.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
         remove_empty_std_files();
         return 1;
