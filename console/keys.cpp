@@ -41,10 +41,29 @@ bool is_modifier(int sym) {
     return sym >= SDLK_NUMLOCK && sym <= SDLK_COMPOSE;
 }
 
+// The keypad's keys with Num Lock off move the cursor like the keys beside it.
+std::optional<uint8_t> keypad_code(int sym) {
+    switch (sym) {
+        case SDLK_KP7: return 71;
+        case SDLK_KP8: return 72;
+        case SDLK_KP9: return 73;
+        case SDLK_KP4: return 75;
+        case SDLK_KP6: return 77;
+        case SDLK_KP1: return 79;
+        case SDLK_KP2: return 80;
+        case SDLK_KP3: return 81;
+        case SDLK_KP0: return 82;
+        case SDLK_KP_PERIOD: return 83;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> key_value(const KeyPress& press) {
     if (auto code = extended_code(press.sym)) return std::string{'\0', static_cast<char>(*code)};
+    if (press.unicode == 0)
+        if (auto code = keypad_code(press.sym)) return std::string{'\0', static_cast<char>(*code)};
     if (is_modifier(press.sym)) return std::nullopt;
     uint32_t u = press.unicode;
     if (u == 0) {
