@@ -18,10 +18,14 @@ win=$(wait_window)
 wait_size "$win" 640 400
 echo "ok: the window opens at 640x400 (the text screen)"
 
-# One line typed at the prompt, then Enter.
+# One line typed at the prompt, then Enter held for 50 ms as a hand would.
+# Enter typed by "xdotool type" is sometimes lost after a mode change (the
+# window resizes while it is released), which is not what this test is about.
 answer() {
     type_into "$win" "$1"
-    key_into "$win" Return
+    xdotool keydown Return
+    sleep 0.05
+    xdotool keyup Return
 }
 
 for step in "13 320 200" "9 640 350" "12 640 480"; do
@@ -34,9 +38,7 @@ done
 
 # A line along row 200 from x 100 to 300 on screen 12 (white on black).
 answer oline
-for a in 100 200 300 200 "" ""; do
-    if [ -n "$a" ]; then answer "$a"; else key_into "$win" Return; fi
-done
+for a in 100 200 300 200 "" ""; do answer "$a"; done
 WHITE=255,255,255
 BLACK=0,0,0
 line_shown() {
@@ -62,7 +64,14 @@ echo "ok: oline draws row 200 from x 100 to 300 in white, nothing beside it"
 answer beep
 sleep 0.6
 answer exit
-status=$(wait_exit "$pid")
+# Waited for in this shell: a subshell cannot learn its sibling's status.
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "\"exit\": Zelang is still running after 10 s"
+status=0
+wait "$pid" || status=$?
 [ "$status" = 0 ] || fail "\"exit\": exit status $status, expected 0"
 echo "ok: \"exit\" ends Zelang with status 0"
 
