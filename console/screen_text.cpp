@@ -29,19 +29,24 @@ const std::map<std::string, char>& glyph_codes(int height) {
 
 char read_cell(const Screen& s, int row, int col) {
     const int x0 = (col - 1) * s.cell_w(), y0 = (row - 1) * s.cell_h();
-    // The cell's background is its most frequent colour; everything else is ink.
+    // The cell's most frequent colour is its background, or, for a glyph
+    // with more ink than blank (N, M in 8 x 8), its ink: try both readings.
     std::array<int, 256> count{};
     for (int y = 0; y < s.cell_h(); ++y)
         for (int x = 0; x < s.cell_w(); ++x) ++count[s.pixel(x0 + x, y0 + y)];
-    int bg = 0;
+    int common = 0;
     for (int i = 1; i < 256; ++i)
-        if (count[i] > count[bg]) bg = i;
+        if (count[i] > count[common]) common = i;
     std::string rows(static_cast<size_t>(s.cell_h()), '\0');
     for (int y = 0; y < s.cell_h(); ++y)
         for (int x = 0; x < 8; ++x)
-            if (s.pixel(x0 + x, y0 + y) != bg) rows[static_cast<size_t>(y)] = static_cast<char>(rows[static_cast<size_t>(y)] | (0x80 >> x));
+            if (s.pixel(x0 + x, y0 + y) != common)
+                rows[static_cast<size_t>(y)] = static_cast<char>(rows[static_cast<size_t>(y)] | (0x80 >> x));
     const auto& codes = glyph_codes(s.cell_h());
     auto it = codes.find(rows);
+    if (it != codes.end()) return it->second;
+    for (char& r : rows) r = static_cast<char>(~r);
+    it = codes.find(rows);
     return it == codes.end() ? '?' : it->second;
 }
 
