@@ -6,12 +6,8 @@ source "$(dirname "$0")/lib.sh"
 BIN=$1
 XWIN="$(cd "$(dirname "$0")/../../tools" && pwd)/xwin.py"
 
-# Sets rc to the exit status of process $1. wait_exit runs in this shell, not
-# in a command substitution, whose subshell cannot wait for our children.
-reap() {
-    wait_exit "$@" > "$E2E_TMP/status"
-    rc=$(cat "$E2E_TMP/status")
-}
+# Sets rc to the exit status of process $1.
+reap() { wait_exit "$@" >/dev/null; rc=$EXIT_STATUS; }
 
 WORK="$E2E_TMP/work"
 mkdir -p "$WORK"

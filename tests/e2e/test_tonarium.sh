@@ -9,19 +9,8 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 TOOLS=$HERE/../../tools
 . "$HERE/lib.sh"
 
-# Waits for a process to end and sets STATUS to its exit status. It waits in
-# this shell: a subshell cannot learn the status of a process that ends
-# while it polls (bash then reports -1).
-await_exit() {
-    local pid=$1
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "process $pid did not end"
-    STATUS=0
-    wait "$pid" || STATUS=$?
-}
+# Waits for process $1 to end and sets STATUS to its exit status.
+await_exit() { wait_exit "$1" >/dev/null; STATUS=$EXIT_STATUS; }
 
 start_x
 
