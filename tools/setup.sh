@@ -7,7 +7,7 @@ PACKAGES=(
     g++ cmake ninja-build pkg-config python3
     libsdl1.2-dev libsdl-mixer1.2-dev
     libgtest-dev libbenchmark-dev
-    xvfb xdotool x11-utils imagemagick
+    xvfb x11-xkb-utils xauth xdotool x11-utils imagemagick
 )
 
 missing=()
@@ -21,4 +21,4 @@ SUDO=
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$SUDO apt-get install -y -qq "${missing[@]}"
