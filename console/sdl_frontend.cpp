@@ -142,6 +142,9 @@ void handle_event(const SDL_Event& ev, Window& window) {
                 handle_key_press(to_press(ev.key.keysym));
             }
             break;
+        case SDL_VIDEOEXPOSE:
+            window.redraw(true);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (p.box.is_open() && ev.button.button == SDL_BUTTON_LEFT)
                 if (auto a = box_click(window.box_layout(), ev.button.x, ev.button.y)) p.box.answer(*a);
