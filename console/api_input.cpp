@@ -8,7 +8,8 @@ using namespace zc;
 
 namespace {
 
-// Reads one line; false when the program is being stopped meanwhile.
+// Reads one line into the variable through `store`; when the program is
+// being stopped meanwhile it ends the program thread instead.
 template <typename Store>
 void read_line(LineKind kind, Store&& store) {
     Platform& p = platform();
@@ -25,10 +26,9 @@ void read_line(LineKind kind, Store&& store) {
             continue;
         }
         if (key->size() != 1) continue;  // keys without a character code
+        // The editor takes the cursor away while it handles the key.
         lock.lock();
-        editor.hide_cursor();
         const KeyResult result = editor.key(static_cast<uint8_t>((*key)[0]));
-        if (result != KeyResult::Done) editor.show_cursor();
         lock.unlock();
         if (result == KeyResult::Beep) queue_beep_tone();
         if (result == KeyResult::Done) {

@@ -32,7 +32,6 @@ public:
     void hide_cursor();
 
     const std::string& line() const { return line_; }
-    bool done() const { return done_; }
     // The value for a text variable: a quoted line without its quotes.
     std::string text_value() const;
     // The value for a single-precision variable.

@@ -57,9 +57,4 @@ void close_sdl_audio()
     g_open = false;
 }
 
-int sdl_audio_buffer_frames()
-{
-    return BUFFER_FRAMES;
-}
-
 }  // namespace zc

@@ -9,6 +9,5 @@ namespace zc {
 // feeds it from `queue` through SDL_mixer's music hook. False when it cannot open.
 bool open_sdl_audio(ToneQueue& queue);
 void close_sdl_audio();
-int sdl_audio_buffer_frames();  // the buffer size chosen
 
 }  // namespace zc
