@@ -13,16 +13,12 @@
 #include "console/platform.h"
 #include "console/screen.h"
 #include "shell/shell.h"
+#include "shell_screen.h"
 
 using zc::Headless;
 using zc::KeyPress;
 
 namespace {
-
-std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
 
 // Counts the pixels of colour c on the four edges of the box (x1,y1)-(x2,y2).
 int edge_pixels(const zc::Screen& s, int x1, int y1, int x2, int y2, int c) {
@@ -45,16 +41,6 @@ bool drawn(const zc::Screen& s, Outline o) {
     return edge_pixels(s, o.x1, o.y1, o.x2, o.y2, 15) == edge_length(o.x1, o.y1, o.x2, o.y2);
 }
 bool absent(const zc::Screen& s, Outline o) { return edge_pixels(s, o.x1, o.y1, o.x2, o.y2, 15) == 0; }
-
-// Every pixel of the rectangle (inclusive) has colour c.
-bool all_pixels(const zc::Screen& s, int x1, int y1, int x2, int y2, int c) {
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if (s.pixel(x, y) != c) return false;
-    return true;
-}
-
-bool rows_blank(const zc::Screen& s, int first, int last) { return all_pixels(s, 0, (first - 1) * 14, 639, last * 14 - 1, 0); }
 
 struct NoticeTest : ::testing::Test {
     Headless h;

@@ -9,29 +9,17 @@
 #include "console/screen.h"
 #include "console/screen_text.h"
 #include "shell/shell.h"
+#include "shell_screen.h"
 
 using zc::Headless;
 
 namespace {
-
-std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
 
 struct ShellTest : ::testing::Test {
     Headless h;
     void SetUp() override { h.start(zelshell::SUB_MAIN); }
     std::string row(int r) { return trimmed(h.row_text(r)); }
 };
-
-// Every pixel of text rows first..last shows palette entry 0.
-bool rows_blank(const zc::Screen& s, int first, int last) {
-    for (int y = (first - 1) * 14; y < last * 14; ++y)
-        for (int x = 0; x < 640; ++x)
-            if (s.pixel(x, y) != 0) return false;
-    return true;
-}
 
 TEST_F(ShellTest, StartScreenGreetsAndPrompts) {
     const zc::Screen s = h.screen();

@@ -11,15 +11,13 @@
 
 #include "console/headless.h"
 #include "interpreter/interpreter.h"
+#include "row_text.h"
 
 namespace zelang_test {
 
 using Point = std::pair<int, int>;  // x, y
 
-inline std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
+using ::trimmed;
 
 // Every pixel of `colour`, leaving out the cells of row 1, columns 1 to 3:
 // the ": " that follows a drawing and the input block beside it.
