@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "console/renderer.h"
-#include "console/screen.h"
+#include "console/screen/renderer.h"
+#include "console/screen/screen.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "console/box_overlay.h"
+#include "console/frame/box_overlay.h"
 
 using zc::BoxAnswer;
 using zc::BoxButtons;

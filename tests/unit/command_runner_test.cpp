@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-#include "console/command_runner.h"
+#include "console/os/command_runner.h"
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/headless.h"
-#include "console/platform.h"
+#include "console/testing/headless.h"
+#include "console/frame/platform.h"
 
 using zc::Headless;
 

@@ -10,8 +10,9 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/headless.h"
-#include "console/platform.h"
+#include "console/testing/headless.h"
+#include "console/frame/key_routing.h"
+#include "console/frame/platform.h"
 
 using zc::Headless;
 using zc::KeyPress;

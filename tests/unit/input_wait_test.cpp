@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/headless.h"
-#include "console/platform.h"
+#include "console/testing/headless.h"
+#include "console/frame/platform.h"
 
 using zc::Headless;
 using zc::KeyPress;

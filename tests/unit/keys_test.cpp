@@ -4,9 +4,9 @@
 
 #include <SDL_keysym.h>
 
-#include "console/headless.h"
-#include "console/keys.h"
-#include "console/platform.h"
+#include "console/testing/headless.h"
+#include "console/frame/key_routing.h"
+#include "console/frame/platform.h"
 
 using zc::KeyAction;
 using zc::KeyPress;

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "console/line_draw.h"
-#include "console/screen.h"
+#include "console/screen/line_draw.h"
+#include "console/screen/screen.h"
 
 namespace zc {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/line_editor.h"
-#include "console/screen.h"
+#include "console/input/line_editor.h"
+#include "console/screen/screen.h"
 
 namespace zc {
 namespace {

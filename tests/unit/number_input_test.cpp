@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "console/number_input.h"
+#include "console/input/number_input.h"
 
 namespace zc {
 namespace {

@@ -1,12 +1,12 @@
-#include "console/renderer.h"
+#include "console/screen/renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "console/font.h"
-#include "console/screen.h"
+#include "console/screen/font.h"
+#include "console/screen/screen.h"
 
 namespace {
 

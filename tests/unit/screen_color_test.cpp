@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "console/screen.h"
+#include "console/screen/screen.h"
 
 namespace zc {
 namespace {

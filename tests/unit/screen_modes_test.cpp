@@ -2,7 +2,7 @@
 // selection, and the palettes each mode starts with.
 #include <gtest/gtest.h>
 
-#include "console/screen.h"
+#include "console/screen/screen.h"
 
 namespace zc {
 namespace {

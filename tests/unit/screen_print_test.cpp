@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "console/font.h"
-#include "console/screen.h"
+#include "console/screen/font.h"
+#include "console/screen/screen.h"
 
 namespace zc {
 namespace {

@@ -1,8 +1,8 @@
 // Reading characters back off a screen, as the tests of whole programs do.
 #include <gtest/gtest.h>
 
-#include "console/screen.h"
-#include "console/screen_text.h"
+#include "console/screen/screen.h"
+#include "console/testing/screen_text.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "console/headless.h"
-#include "console/keys.h"
-#include "console/platform.h"
-#include "console/screen.h"
+#include "console/testing/headless.h"
+#include "console/input/keys.h"
+#include "console/frame/platform.h"
+#include "console/screen/screen.h"
 #include "shell/shell.h"
 #include "shell_screen.h"
 

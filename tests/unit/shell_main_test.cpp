@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "console/headless.h"
-#include "console/platform.h"
-#include "console/screen.h"
-#include "console/screen_text.h"
+#include "console/testing/headless.h"
+#include "console/frame/platform.h"
+#include "console/screen/screen.h"
+#include "console/testing/screen_text.h"
 #include "shell/shell.h"
 #include "shell_screen.h"
 

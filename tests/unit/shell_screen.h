@@ -2,7 +2,7 @@
 // pixels high.
 #pragma once
 
-#include "console/screen.h"
+#include "console/screen/screen.h"
 #include "row_text.h"
 
 // Every pixel of the rectangle (inclusive) has colour c.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "console/headless.h"
+#include "console/testing/headless.h"
 #include "tonekeys/tonekeys.h"
 
 using zc::Cell;

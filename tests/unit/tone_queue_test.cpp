@@ -1,4 +1,4 @@
-#include "console/tone_queue.h"
+#include "console/sound/tone_queue.h"
 
 #include <gtest/gtest.h>
 

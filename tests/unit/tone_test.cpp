@@ -1,4 +1,4 @@
-#include "console/tone.h"
+#include "console/sound/tone.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // "exit", and "color" with its numeric prompts on the text screen.
 #include <gtest/gtest.h>
 
-#include "console/keys.h"
+#include "console/input/keys.h"
 #include "zelang_session.h"
 
 using zelang_test::ZelangSession;

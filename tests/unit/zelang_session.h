@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "console/headless.h"
+#include "console/testing/headless.h"
 #include "interpreter/interpreter.h"
 #include "row_text.h"
 

@@ -1,0 +1,59 @@
+// Line input: polls the keys every 10 ms and hands each to the line editor.
+#include "console/console.h"
+#include "console/input/line_editor.h"
+#include "console/input/number_input.h"
+#include "console/frame/platform.h"
+
+using namespace zc;
+
+namespace {
+
+// Reads one line into the variable through `store`; when the program is
+// being stopped meanwhile it ends the program thread instead.
+template <typename Store>
+void read_line(LineKind kind, Store&& store) {
+    Platform& p = platform();
+    if (p.error != 0) return;
+    std::unique_lock lock(p.screen_mutex);
+    LineEditor editor(p.screen, kind);
+    editor.show_cursor();
+    lock.unlock();
+    for (;;) {
+        if (p.stopping) break;
+        auto key = p.keys.pop();
+        if (!key) {
+            p.frontend->sleep(10, Wait::Key);
+            continue;
+        }
+        if (key->size() != 1) continue;  // keys without a character code
+        // The editor takes the cursor away while it handles the key.
+        lock.lock();
+        const KeyResult result = editor.key(static_cast<uint8_t>((*key)[0]));
+        lock.unlock();
+        if (result == KeyResult::Beep) queue_beep_tone();
+        if (result == KeyResult::Done) {
+            store(editor);
+            return;
+        }
+    }
+    lock.lock();
+    editor.hide_cursor();
+    lock.unlock();
+    end();
+}
+
+}  // namespace
+
+void sub_input(Text& variable) {
+    variable.clear();
+    read_line(LineKind::Text, [&](const LineEditor& e) { variable = e.text_value(); });
+}
+
+void sub_input(Single& variable) {
+    variable = 0;
+    read_line(LineKind::Single, [&](const LineEditor& e) { variable = e.single_value(); });
+}
+
+int64_t func_round(Single value) {
+    return round_to_even(value);
+}

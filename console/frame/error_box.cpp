@@ -1,0 +1,51 @@
+#include "console/frame/error_box.h"
+
+namespace zc {
+
+void ErrorBox::open(const std::string& caption, const std::string& message, BoxButtons buttons) {
+    {
+        std::lock_guard lock(mutex_);
+        caption_ = caption;
+        message_ = message;
+        buttons_ = buttons;
+    }
+    answer_ = BoxAnswer::None;
+    open_ = true;
+}
+
+void ErrorBox::answer(BoxAnswer a) {
+    if (!open_) return;
+    answer_ = a;
+    open_ = false;
+}
+
+std::string ErrorBox::caption() const {
+    std::lock_guard lock(mutex_);
+    return caption_;
+}
+
+std::string ErrorBox::message() const {
+    std::lock_guard lock(mutex_);
+    return message_;
+}
+
+BoxButtons ErrorBox::buttons() const {
+    std::lock_guard lock(mutex_);
+    return buttons_;
+}
+
+void ErrorBox::reset() {
+    open_ = false;
+    answer_ = BoxAnswer::None;
+}
+
+std::string error_message(int number) {
+    switch (number) {
+        case 5: return "Illegal function call";
+        case 6: return "Overflow";
+        case 7: return "Out of memory";
+        default: return "Unprintable error";
+    }
+}
+
+}  // namespace zc

@@ -1,0 +1,109 @@
+// The process frame: the check after every statement, the error box, the
+// end of the program thread.
+#include <new>
+
+#include "console/console.h"
+#include "console/frame/platform.h"
+
+std::atomic<int> close_program{0};
+
+namespace zc {
+
+Platform& platform() {
+    static Platform p;
+    return p;
+}
+
+void Platform::reset(Frontend* fe) {
+    frontend = fe;
+    {
+        std::lock_guard lock(screen_mutex);
+        screen = Screen();
+    }
+    keys.clear();
+    event = false;
+    stopping = false;
+    paused = false;
+    program_ended = false;
+    command_running = false;
+    error = 0;
+    tones.clear();
+    audio_open = false;
+    awaited_tone = 0;
+    box.reset();
+    close_program = 0;
+}
+
+void record_error(int number) {
+    Platform& p = platform();
+    if (p.error != 0) return;
+    p.error = number;
+    p.event = true;
+}
+
+void begin_shutdown() {
+    Platform& p = platform();
+    p.stopping = true;
+    p.event = true;
+}
+
+void program_thread_body(void (*sub_main)()) {
+    Platform& p = platform();
+    try {
+        sub_main();
+        // A main routine that returns ends the program as its quit would.
+        close_program = 1;
+    } catch (const ProgramEnded&) {
+    } catch (const std::bad_alloc&) {
+        // Out of memory: tell the user, then end. The process exits with a
+        // failure code (see the front ends), not 0.
+        p.box.open("Critical Error", "Out of memory", BoxButtons::Ok);
+        while (p.box.is_open()) p.frontend->sleep(10, Wait::Key);
+        p.frontend->exit_now(EXIT_OUT_OF_MEMORY);
+    }
+    p.program_ended = true;
+}
+
+}  // namespace zc
+
+using namespace zc;
+
+void after_statement() {
+    Platform& p = platform();
+    if (!p.event.load()) return;
+    p.event = false;
+    for (;;) {
+        const bool tone_pending = p.awaited_tone != 0 && !p.tones.started(p.awaited_tone);
+        if (!p.paused && !tone_pending && !p.stopping) break;
+        p.frontend->sleep(10, p.paused || p.stopping ? Wait::Key : Wait::Timed);
+        if (p.stopping) end();
+    }
+    p.awaited_tone = 0;
+    if (p.error != 0) fix_error();
+    // The window was closed while the box was open: Yes must not run one
+    // more statement of a program that is being stopped.
+    if (p.stopping) end();
+}
+
+void fix_error() {
+    Platform& p = platform();
+    if (p.error == 0) return;
+    p.box.open("Unhandled Error #" + std::to_string(p.error),
+               error_message(p.error) + "\nContinue?", BoxButtons::YesNo);
+    // The box holds the program, also while the shutdown waits for it.
+    while (p.box.is_open()) p.frontend->sleep(10, Wait::Key);
+    if (p.box.answer() == BoxAnswer::Yes) {
+        p.error = 0;
+        return;
+    }
+    close_program = 1;
+    end();
+}
+
+void end() {
+    Platform& p = platform();
+    // The main thread sees the close request on its next pass and begins
+    // the shutdown; the program thread ends once it has.
+    while (!p.stopping) p.frontend->sleep(10, Wait::Key);
+    throw ProgramEnded{};
+}

@@ -1,0 +1,13 @@
+// Window events: the close button, keys, clicks on the box, exposes.
+#pragma once
+
+#include <SDL.h>
+
+#include "console/sdl/sdl_window.h"
+
+namespace zc {
+
+// Main thread: acts on one event.
+void handle_event(const SDL_Event& ev, Window& window);
+
+}  // namespace zc

@@ -1,0 +1,63 @@
+// The main thread of a program: opens the window, starts the program
+// thread, then redraws, takes events and performs the shutdown.
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "console/console.h"
+#include "console/frame/platform.h"
+#include "console/os/std_files.h"
+#include "console/sdl/sdl_audio.h"
+#include "console/sdl/sdl_events.h"
+#include "console/sdl/sdl_frontend.h"
+#include "console/sdl/sdl_window.h"
+
+namespace {
+
+// How often the main thread looks at events, flags and the screen.
+constexpr Uint32 PASS_MS = 5;
+
+}  // namespace
+
+int run_program(void (*sub_main)(), int, char**) {
+    using namespace zc;
+    redirect_std_files();
+    // No timer subsystem: ticks and delays work without it, and its thread
+    // would wake every millisecond, doubling the cost of an idle program.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+        remove_empty_std_files();
+        return 1;
+    }
+    SDL_WM_SetCaption("Untitled", "Untitled");
+    SDL_EnableUNICODE(1);
+    SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
+
+    static SdlFrontend frontend;
+    Platform& p = platform();
+    p.reset(&frontend);
+    frontend.start_program([sub_main] { program_thread_body(sub_main); });
+
+    Window window;
+    bool frozen = false;
+    while (!p.program_ended) {
+        if (close_program.load() != 0 && !p.stopping) begin_shutdown();
+        if (p.command_running) {
+            // One last update, then neither redraw nor read events until the command ends.
+            if (!frozen) window.redraw(true);
+            frozen = true;
+            SDL_Delay(PASS_MS);
+            continue;
+        }
+        frozen = false;
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) handle_event(ev, window);
+        window.redraw(false);
+        SDL_Delay(PASS_MS);
+    }
+    frontend.join_program();
+    close_sdl_audio();
+    SDL_Quit();
+    remove_empty_std_files();
+    return 0;
+}
