@@ -2,8 +2,6 @@
 // or its key value into the queue.
 #include "console/frame/key_routing.h"
 
-#include <SDL_keysym.h>
-
 #include "console/frame/platform.h"
 
 namespace zc {
@@ -11,8 +9,8 @@ namespace zc {
 KeyAction handle_key_press(const KeyPress& press) {
     Platform& p = platform();
     p.keys.count_press();
-    const bool ctrl = (press.mod & KMOD_CTRL) != 0;
-    if (press.sym == SDLK_BREAK || (ctrl && (press.sym == SDLK_PAUSE || press.sym == SDLK_SCROLLOCK))) {
+    const bool ctrl = (press.mods & MOD_CTRL) != 0;
+    if (press.key == Key::Break || (ctrl && (press.key == Key::Pause || press.key == Key::ScrollLock))) {
         begin_shutdown();
         return KeyAction::Break;
     }
@@ -21,7 +19,7 @@ KeyAction handle_key_press(const KeyPress& press) {
         p.paused = false;
         return KeyAction::Resumed;
     }
-    if (press.sym == SDLK_PAUSE) {
+    if (press.key == Key::Pause) {
         p.paused = true;
         p.event = true;
         return KeyAction::Paused;

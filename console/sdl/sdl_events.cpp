@@ -3,15 +3,9 @@
 #include "console/frame/box_overlay.h"
 #include "console/frame/key_routing.h"
 #include "console/frame/platform.h"
+#include "console/sdl/sdl_keys.h"
 
 namespace zc {
-namespace {
-
-KeyPress to_press(const SDL_keysym& k) {
-    return KeyPress{k.sym, k.mod, k.unicode};
-}
-
-}  // namespace
 
 void handle_event(const SDL_Event& ev, Window& window) {
     Platform& p = platform();
@@ -21,9 +15,9 @@ void handle_event(const SDL_Event& ev, Window& window) {
             break;
         case SDL_KEYDOWN:
             if (p.box.is_open()) {
-                if (auto a = box_key(p.box.buttons(), to_press(ev.key.keysym))) p.box.answer(*a);
+                if (auto a = box_key(p.box.buttons(), key_press(ev.key.keysym))) p.box.answer(*a);
             } else {
-                handle_key_press(to_press(ev.key.keysym));
+                handle_key_press(key_press(ev.key.keysym));
             }
             break;
         case SDL_VIDEOEXPOSE:
