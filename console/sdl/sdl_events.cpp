@@ -14,11 +14,7 @@ void handle_event(const SDL_Event& ev, Window& window) {
             begin_shutdown();
             break;
         case SDL_KEYDOWN:
-            if (p.box.is_open()) {
-                if (auto a = box_key(p.box.buttons(), key_press(ev.key.keysym))) p.box.answer(*a);
-            } else {
-                handle_key_press(key_press(ev.key.keysym));
-            }
+            handle_key_press(key_press(ev.key.keysym));
             break;
         case SDL_VIDEOEXPOSE:
             window.redraw(true);

@@ -250,6 +250,23 @@ TEST_F(KeyPressTest, SecondPauseEndsThePause) {
     EXPECT_TRUE(p.keys.empty());
 }
 
+// While the error box is open, it takes the keys; only the break keys go past it.
+TEST_F(KeyPressTest, OpenBoxTakesTheKeys) {
+    p.box.open("Unhandled Error #5", "Illegal function call\nContinue?", zc::BoxButtons::YesNo);
+    const uint64_t presses = p.keys.presses();
+    EXPECT_EQ(zc::handle_key_press(zc::press_for_byte('a')), KeyAction::Ignored);
+    EXPECT_EQ(zc::handle_key_press(PAUSE), KeyAction::Ignored);
+    EXPECT_EQ(zc::handle_key_press({Key::Escape, 0, 27}), KeyAction::Ignored);
+    EXPECT_TRUE(p.box.is_open());
+    EXPECT_FALSE(p.paused);
+    EXPECT_TRUE(p.keys.empty());
+    EXPECT_EQ(p.keys.presses(), presses) << "a key the box took ended a timed wait";
+    EXPECT_EQ(zc::handle_key_press(zc::press_for_byte('Y')), KeyAction::Answered);
+    EXPECT_FALSE(p.box.is_open());
+    EXPECT_EQ(p.box.answer(), zc::BoxAnswer::Yes);
+    EXPECT_TRUE(p.keys.empty()) << "the answering key was queued too";
+}
+
 struct BreakCase {
     const char* name;
     KeyPress press;
@@ -269,6 +286,13 @@ TEST_P(BreakKeyTest, BeginsTheShutdownAlsoWhilePaused) {
     EXPECT_TRUE(p.stopping);
     EXPECT_TRUE(p.event);
     EXPECT_TRUE(p.keys.empty());
+}
+
+TEST_P(BreakKeyTest, BeginsTheShutdownAlsoWhileTheBoxIsOpen) {
+    p.box.open("Unhandled Error #5", "Illegal function call\nContinue?", zc::BoxButtons::YesNo);
+    EXPECT_EQ(zc::handle_key_press(GetParam().press), KeyAction::Break);
+    EXPECT_TRUE(p.stopping);
+    EXPECT_TRUE(p.box.is_open()) << "the box holds the program until it is answered";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, BreakKeyTest, ::testing::ValuesIn(BREAK_CASES),
