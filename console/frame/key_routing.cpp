@@ -1,3 +1,5 @@
+// What a key press does to the running program: the break keys, the error
+// box, the pause, or its key value into the queue.
 #include "console/frame/key_routing.h"
 
 #include "console/frame/box_overlay.h"
@@ -27,11 +29,13 @@ KeyAction handle_key_press(const KeyPress& press) {
     }
     p.keys.count_press();
     if (p.paused) {
+        if (press.repeat) return KeyAction::Ignored;
         // The press that ends a pause is consumed.
         p.paused = false;
         return KeyAction::Resumed;
     }
     if (press.key == Key::Pause) {
+        if (press.repeat) return KeyAction::Ignored;
         p.paused = true;
         p.event = true;
         return KeyAction::Paused;

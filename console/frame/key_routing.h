@@ -11,8 +11,9 @@ enum class KeyAction { Queued, Lost, NoValue, Paused, Resumed, Break, Answered, 
 // end. Ctrl with Break, Pause or Scroll Lock begins the shutdown, also while
 // the error box is open (the box still holds the program until answered).
 // Otherwise an open box takes the press: Yes, No or OK, or nothing. Pause
-// holds the program until the next press, which it consumes. Any other
-// press queues its key value.
+// holds the program until the next press, which it consumes; a held key's
+// repeats neither begin nor end the pause. Any other press queues its key
+// value.
 KeyAction handle_key_press(const KeyPress& press);
 
 }  // namespace zc

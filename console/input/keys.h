@@ -48,6 +48,8 @@ struct KeyPress {
     Key key = Key::Other;
     uint8_t mods = 0;
     char32_t character = 0;  // the Unicode character it typed; 0 when none
+    // The window's key repeat: the key went down again without being released.
+    bool repeat = false;
 };
 
 // The key value of a press: one character for a key with a character code,

@@ -65,4 +65,15 @@ KeyPress key_press(const SDL_keysym& keysym) {
     return press;
 }
 
+bool HeldKeys::down(SDLKey sym) {
+    if (sym <= SDLK_UNKNOWN || sym >= SDLK_LAST) return false;
+    const bool repeat = held_.test(sym);
+    held_.set(sym);
+    return repeat;
+}
+
+void HeldKeys::up(SDLKey sym) {
+    if (sym > SDLK_UNKNOWN && sym < SDLK_LAST) held_.reset(sym);
+}
+
 }  // namespace zc

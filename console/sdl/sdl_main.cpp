@@ -39,6 +39,7 @@ int run_program(void (*sub_main)(), int, char**) {
     frontend.start_program([sub_main] { program_thread_body(sub_main); });
 
     Window window;
+    HeldKeys held;
     bool frozen = false;
     while (!p.program_ended) {
         if (close_program.load() != 0 && !p.stopping) begin_shutdown();
@@ -51,7 +52,7 @@ int run_program(void (*sub_main)(), int, char**) {
         }
         frozen = false;
         SDL_Event ev;
-        while (SDL_PollEvent(&ev)) handle_event(ev, window);
+        while (SDL_PollEvent(&ev)) handle_event(ev, window, held);
         window.redraw(false);
         SDL_Delay(PASS_MS);
     }

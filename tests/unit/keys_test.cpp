@@ -200,6 +200,11 @@ TEST(PressForByte, EveryByteTypesItself) {
     EXPECT_EQ(zc::key_value(zc::press_for_byte(0)), std::nullopt);
 }
 
+KeyPress repeated(KeyPress press) {
+    press.repeat = true;
+    return press;
+}
+
 const KeyPress PAUSE{Key::Pause, 0, 0};
 
 // handle_key_press acts on the shared platform: each test starts a fresh one.
@@ -231,6 +236,12 @@ TEST_F(KeyPressTest, ModifiersAloneQueueNothingButCountAsPresses) {
     EXPECT_EQ(p.keys.presses(), before + 2);
 }
 
+TEST_F(KeyPressTest, AHeldKeyTypesAgainWithEachRepeat) {
+    EXPECT_EQ(zc::handle_key_press(zc::press_for_byte('a')), KeyAction::Queued);
+    EXPECT_EQ(zc::handle_key_press(repeated(zc::press_for_byte('a'))), KeyAction::Queued);
+    EXPECT_EQ(p.keys.size(), 2u);
+}
+
 TEST_F(KeyPressTest, PauseHoldsUntilTheNextPressWhichIsConsumed) {
     EXPECT_EQ(zc::handle_key_press(PAUSE), KeyAction::Paused);
     EXPECT_TRUE(p.paused);
@@ -245,6 +256,18 @@ TEST_F(KeyPressTest, PauseHoldsUntilTheNextPressWhichIsConsumed) {
 
 TEST_F(KeyPressTest, SecondPauseEndsThePause) {
     zc::handle_key_press(PAUSE);
+    EXPECT_EQ(zc::handle_key_press(PAUSE), KeyAction::Resumed);
+    EXPECT_FALSE(p.paused);
+    EXPECT_TRUE(p.keys.empty());
+}
+
+TEST_F(KeyPressTest, RepeatsOfAHeldKeyNeitherBeginNorEndThePause) {
+    EXPECT_EQ(zc::handle_key_press(repeated(PAUSE)), KeyAction::Ignored);
+    EXPECT_FALSE(p.paused);
+    EXPECT_EQ(zc::handle_key_press(PAUSE), KeyAction::Paused);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(zc::handle_key_press(repeated(PAUSE)), KeyAction::Ignored);
+    EXPECT_EQ(zc::handle_key_press(repeated(zc::press_for_byte('a'))), KeyAction::Ignored);
+    EXPECT_TRUE(p.paused);
     EXPECT_EQ(zc::handle_key_press(PAUSE), KeyAction::Resumed);
     EXPECT_FALSE(p.paused);
     EXPECT_TRUE(p.keys.empty());

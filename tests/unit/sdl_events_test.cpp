@@ -1,4 +1,5 @@
-// The SDL front end's key events: SDL's key symbols in the platform's words.
+// The SDL front end's key events: SDL's key symbols in the platform's
+// words, a held key's repeats and the break keys over the error box.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -6,7 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "console/frame/platform.h"
+#include "console/sdl/sdl_events.h"
 #include "console/sdl/sdl_keys.h"
+#include "console/testing/headless.h"
 
 namespace {
 
@@ -60,5 +64,94 @@ INSTANTIATE_TEST_SUITE_P(
         SdlKeyCase{"mode_alone", keysym(SDLK_MODE, KMOD_MODE), std::nullopt},
         SdlKeyCase{"menu_key", keysym(SDLK_MENU), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+SDL_Event key_event(Uint8 type, SDLKey sym, int mod = KMOD_NONE, Uint16 unicode = 0) {
+    SDL_Event ev{};
+    ev.type = type;
+    ev.key.type = type;
+    ev.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    ev.key.keysym = keysym(sym, mod, unicode);
+    return ev;
+}
+
+SDL_Event focus_event(bool gain) {
+    SDL_Event ev{};
+    ev.type = SDL_ACTIVEEVENT;
+    ev.active.type = SDL_ACTIVEEVENT;
+    ev.active.gain = gain ? 1 : 0;
+    ev.active.state = SDL_APPINPUTFOCUS;
+    return ev;
+}
+
+// Window events handed to the main thread's handler, on a fresh platform.
+struct WindowEventTest : ::testing::Test {
+    zc::Headless h;
+    zc::Platform& p = zc::platform();
+    zc::Window window;
+    zc::HeldKeys held;
+
+    void send(const SDL_Event& ev) { zc::handle_event(ev, window, held); }
+};
+
+// SDL's key repeat turns a held Pause into a stream of downs.
+TEST_F(WindowEventTest, HeldPauseHoldsUntilTheNextKey) {
+    send(key_event(SDL_KEYDOWN, SDLK_PAUSE));
+    EXPECT_TRUE(p.paused);
+    for (int i = 0; i < 40; ++i) send(key_event(SDL_KEYDOWN, SDLK_PAUSE));
+    EXPECT_TRUE(p.paused) << "a repeat of the held Pause ended the pause";
+    send(key_event(SDL_KEYUP, SDLK_PAUSE));
+    EXPECT_TRUE(p.paused);
+    send(key_event(SDL_KEYDOWN, SDLK_a, 0, 'a'));
+    EXPECT_FALSE(p.paused);
+    send(key_event(SDL_KEYUP, SDLK_a));
+    EXPECT_TRUE(p.keys.empty()) << "the key that ends the pause is consumed";
+    send(key_event(SDL_KEYDOWN, SDLK_b, 0, 'b'));
+    EXPECT_EQ(p.keys.pop(), "b");
+}
+
+TEST_F(WindowEventTest, RepeatsOfAHeldLetterDoNotEndAPause) {
+    send(key_event(SDL_KEYDOWN, SDLK_PAUSE));
+    send(key_event(SDL_KEYUP, SDLK_PAUSE));
+    send(key_event(SDL_KEYDOWN, SDLK_x, 0, 'x'));  // ends the pause
+    send(key_event(SDL_KEYDOWN, SDLK_PAUSE));      // Pause again while x is held
+    send(key_event(SDL_KEYUP, SDLK_PAUSE));
+    send(key_event(SDL_KEYDOWN, SDLK_x, 0, 'x'));  // x repeating
+    EXPECT_TRUE(p.paused);
+    send(key_event(SDL_KEYUP, SDLK_x));
+    send(key_event(SDL_KEYDOWN, SDLK_x, 0, 'x'));
+    EXPECT_FALSE(p.paused);
+    EXPECT_TRUE(p.keys.empty());
+}
+
+// A key released while the window had not the keyboard sends no up: its
+// next down is a new press.
+TEST_F(WindowEventTest, KeyPressedAfterTheFocusCameBackIsNoRepeat) {
+    send(key_event(SDL_KEYDOWN, SDLK_PAUSE));
+    send(focus_event(false));
+    send(focus_event(true));
+    send(key_event(SDL_KEYDOWN, SDLK_PAUSE));
+    EXPECT_FALSE(p.paused);
+}
+
+TEST_F(WindowEventTest, HeldLetterTypesAgain) {
+    send(key_event(SDL_KEYDOWN, SDLK_k, 0, 'k'));
+    send(key_event(SDL_KEYDOWN, SDLK_k, 0, 'k'));
+    send(key_event(SDL_KEYDOWN, SDLK_k, 0, 'k'));
+    EXPECT_EQ(p.keys.size(), 3u);
+}
+
+TEST_F(WindowEventTest, CtrlBreakReachesTheShutdownPastTheOpenBox) {
+    p.box.open("Unhandled Error #5", "Illegal function call\nContinue?", zc::BoxButtons::YesNo);
+    // X reports Ctrl+Break as Pause with Ctrl.
+    send(key_event(SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL));
+    send(key_event(SDL_KEYDOWN, SDLK_PAUSE, KMOD_LCTRL));
+    EXPECT_TRUE(p.stopping);
+    EXPECT_TRUE(p.box.is_open());
+    send(key_event(SDL_KEYUP, SDLK_PAUSE, KMOD_LCTRL));
+    send(key_event(SDL_KEYUP, SDLK_LCTRL));
+    send(key_event(SDL_KEYDOWN, SDLK_y, 0, 'y'));
+    EXPECT_FALSE(p.box.is_open());
+    EXPECT_EQ(p.box.answer(), zc::BoxAnswer::Yes);
+}
 
 }  // namespace
