@@ -35,4 +35,12 @@ void handle_event(const SDL_Event& ev, Window& window, HeldKeys& held) {
     }
 }
 
+void handle_events(Window& window, HeldKeys& held) {
+    // A window size change since the last events may have left SDL's key
+    // state stale: mend it before SDL reads the next press.
+    release_stale_keys();
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) handle_event(ev, window, held);
+}
+
 }  // namespace zc

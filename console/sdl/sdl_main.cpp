@@ -10,6 +10,7 @@
 #include "console/sdl/sdl_audio.h"
 #include "console/sdl/sdl_events.h"
 #include "console/sdl/sdl_frontend.h"
+#include "console/sdl/sdl_keys.h"
 #include "console/sdl/sdl_window.h"
 
 namespace {
@@ -32,6 +33,7 @@ int run_program(void (*sub_main)(), int, char**) {
     SDL_WM_SetCaption("Untitled", "Untitled");
     SDL_EnableUNICODE(1);
     SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
+    keep_key_presses();
 
     static SdlFrontend frontend;
     Platform& p = platform();
@@ -51,8 +53,7 @@ int run_program(void (*sub_main)(), int, char**) {
             continue;
         }
         frozen = false;
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) handle_event(ev, window, held);
+        handle_events(window, held);
         window.redraw(false);
         SDL_Delay(PASS_MS);
     }

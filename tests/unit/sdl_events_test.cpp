@@ -1,5 +1,6 @@
 // The SDL front end's key events: SDL's key symbols in the platform's
-// words, a held key's repeats and the break keys over the error box.
+// words, a held key's repeats, the break keys over the error box, and the
+// key state SDL keeps beside its events.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -152,6 +153,57 @@ TEST_F(WindowEventTest, CtrlBreakReachesTheShutdownPastTheOpenBox) {
     send(key_event(SDL_KEYDOWN, SDLK_y, 0, 'y'));
     EXPECT_FALSE(p.box.is_open());
     EXPECT_EQ(p.box.answer(), zc::BoxAnswer::Yes);
+}
+
+// SDL's own key state: a key is down only while its last event says so.
+struct KeyStateTest : ::testing::Test {
+    Uint8* state = SDL_GetKeyState(nullptr);
+
+    void TearDown() override {
+        for (SDLKey k : {SDLK_RETURN, SDLK_a, SDLK_x, SDLK_LSHIFT}) {
+            zc::follow_key_event(key_event(SDL_KEYUP, k));
+            state[k] = SDL_RELEASED;
+        }
+    }
+    // SDL's part: the state follows the event it makes.
+    void event(Uint8 type, SDLKey sym) {
+        state[sym] = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        zc::follow_key_event(key_event(type, sym));
+    }
+};
+
+TEST_F(KeyStateTest, KeyCopiedAsDownAfterItsReleaseIsUpAgain) {
+    event(SDL_KEYDOWN, SDLK_RETURN);
+    event(SDL_KEYUP, SDLK_RETURN);
+    state[SDLK_RETURN] = SDL_PRESSED;  // copied from X on a size change
+    zc::release_stale_keys();
+    EXPECT_EQ(state[SDLK_RETURN], SDL_RELEASED);
+    // A key that never went down in the window, likewise.
+    state[SDLK_x] = SDL_PRESSED;
+    zc::release_stale_keys();
+    EXPECT_EQ(state[SDLK_x], SDL_RELEASED);
+}
+
+TEST_F(KeyStateTest, HeldKeysAndModifiersStayDown) {
+    event(SDL_KEYDOWN, SDLK_a);
+    state[SDLK_LSHIFT] = SDL_PRESSED;
+    zc::release_stale_keys();
+    EXPECT_EQ(state[SDLK_a], SDL_PRESSED);
+    EXPECT_EQ(state[SDLK_LSHIFT], SDL_PRESSED);
+}
+
+TEST_F(KeyStateTest, EveryEventMendsTheStateAtOnce) {
+    event(SDL_KEYDOWN, SDLK_RETURN);
+    event(SDL_KEYUP, SDLK_RETURN);
+    state[SDLK_RETURN] = SDL_PRESSED;
+    event(SDL_KEYDOWN, SDLK_a);
+    EXPECT_EQ(state[SDLK_RETURN], SDL_RELEASED);
+}
+
+TEST_F(KeyStateTest, KeysHeldWhenTheFocusGoesAreUp) {
+    event(SDL_KEYDOWN, SDLK_a);
+    zc::follow_key_event(focus_event(false));
+    EXPECT_EQ(state[SDLK_a], SDL_RELEASED);
 }
 
 }  // namespace
