@@ -71,8 +71,7 @@ void SUB_MAIN() {
         } else if (test(A == "screen")) {
             ask("(0,1,2,7,8,9,11,12,13)", S_TEXT);
         } else if (test(A == "exit")) {
-            close_program = 1;
-            end();
+            quit();
         }
 
         if (test(S_TEXT == "0")) select_screen(0);
