@@ -95,6 +95,7 @@ void SUB_MAIN() {
             ask("Ending axis x: ", X3);
             ask("Ending axis y: ", Y3);
             ask("Color: ", C);
+            // "Prewive" is the prompt as users know it: keep the spelling.
             ask("Prewive time in sec: ", S_SINGLE);
             sub_cls();
             after_statement();
