@@ -66,12 +66,14 @@ void spawn_and_wait(const std::vector<std::string>& argv) {
 }  // namespace
 
 std::string shell_command_line(const std::string& command) {
-    // The first word, after any blanks, possibly between double quotes.
+    // The first word, after any blanks, possibly between double quotes; a
+    // word without quotes ends at a blank or one of the shell's operators.
     const size_t start = command.find_first_not_of(" \t");
     if (start == std::string::npos) return command;
     const bool quoted = command[start] == '"';
     const size_t name_start = quoted ? start + 1 : start;
-    const size_t name_end = quoted ? command.find('"', name_start) : command.find_first_of(" \t", name_start);
+    const size_t name_end =
+        quoted ? command.find('"', name_start) : command.find_first_of(" \t;&|<>()", name_start);
     const std::string first = command.substr(name_start, name_end == std::string::npos ? std::string::npos : name_end - name_start);
     if (!executable_here(first)) return command;
     return command.substr(0, name_start) + "./" + command.substr(name_start);

@@ -96,6 +96,47 @@ TEST_F(CommandRunnerTest, FindsAProgramHereBeforeThePath) {
     }
 }
 
+// The name of a program in the current directory ends at a blank, a quote
+// or any of the shell's operator characters; what follows still works as the
+// shell's redirection, list or pipe.
+TEST_F(CommandRunnerTest, ProgramHereEndsAtTheShellsOperators) {
+    script(dir / "Prog.exe", "echo here \"$@\" > ran.txt; echo printed");
+    std::ofstream(dir / "in.txt") << "input\n";
+    struct Case {
+        const char* command;
+        const char* line;                // handed to /bin/sh
+        std::optional<std::string> log;  // log.txt afterwards
+    };
+    const Case cases[] = {
+        {"Prog.exe>log.txt", "./Prog.exe>log.txt", "printed\n"},
+        {"Prog.exe>>log.txt", "./Prog.exe>>log.txt", "printed\n"},
+        {"Prog.exe&&echo and>log.txt", "./Prog.exe&&echo and>log.txt", "and\n"},
+        {"Prog.exe;echo then>log.txt", "./Prog.exe;echo then>log.txt", "then\n"},
+        {"Prog.exe|cat>log.txt", "./Prog.exe|cat>log.txt", "printed\n"},
+        {"Prog.exe<in.txt>log.txt", "./Prog.exe<in.txt>log.txt", "printed\n"},
+        {"Prog.exe&wait;cat ran.txt>log.txt", "./Prog.exe&wait;cat ran.txt>log.txt", "here\n"},
+        {" Prog.exe 1>log.txt", " ./Prog.exe 1>log.txt", "printed\n"},
+        {"\"Prog.exe\">log.txt", "\"./Prog.exe\">log.txt", "printed\n"},
+        // A subshell's parentheses: only the name is looked up here.
+        {"Prog.exe;(echo sub)>log.txt", "./Prog.exe;(echo sub)>log.txt", "sub\n"},
+        {"Prog.exe)", "./Prog.exe)", std::nullopt},  // the shell's syntax error: nothing runs
+        {"Prog.exe(", "./Prog.exe(", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(zc::shell_command_line(c.command), c.line);
+        fs::remove(dir / "ran.txt");
+        fs::remove(dir / "log.txt");
+        zc::run_shell_command(c.command);
+        EXPECT_EQ(read(dir / "log.txt"), c.log);
+        if (c.log) {
+            EXPECT_EQ(read(dir / "ran.txt"), "here\n");
+        }
+    }
+    // A longer word that merely begins with the name is not the program.
+    EXPECT_EQ(zc::shell_command_line("Prog.exe2>log.txt"), "Prog.exe2>log.txt");
+}
+
 // The command gets /dev/null for its standard files, no terminal (a session
 // of its own) and none of this process's other descriptors.
 TEST_F(CommandRunnerTest, StartsWithNullStdioNoTerminalAndNoOtherDescriptors) {
