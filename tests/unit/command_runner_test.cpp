@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "console/command_runner.h"
 
@@ -162,6 +165,48 @@ TEST_F(CommandRunnerTest, StartsWithNullStdioNoTerminalAndNoOtherDescriptors) {
     session >> pid >> sid >> tty;
     EXPECT_EQ(sid, pid);  // a session leader without a controlling terminal
     EXPECT_EQ(tty, 0);
+}
+
+// The program thread runs with most signals blocked (SDL blocks them in the
+// threads it makes) and the process may ignore some; a started command gets
+// neither, as when it is started on its own. The terminal that an empty
+// command opens is started directly; a stand-in in awk, which leaves its
+// signal state alone, reports it. /bin/sh may unblock signals itself, so the
+// command's own state shows in what it ignores and in an alarm ending it.
+TEST_F(CommandRunnerTest, StartsWithNoSignalBlockedOrIgnored) {
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    std::ofstream(bin / "x-terminal-emulator")
+        << "#!/usr/bin/awk -f\n"
+           "BEGIN { while ((getline line < \"/proc/self/status\") > 0)\n"
+           "    if (line ~ /^Sig(Blk|Ign):/) print line > \"terminal.txt\" }\n";
+    chmod((bin / "x-terminal-emulator").c_str(), 0755);
+    prepend_path(bin);
+
+    struct sigaction ignore {}, old_alrm {}, old_int {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGALRM, &ignore, &old_alrm);
+    sigaction(SIGINT, &ignore, &old_int);
+    std::thread program([] {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGCHLD, SIGWINCH, SIGVTALRM, SIGPROF})
+            sigaddset(&blocked, sig);
+        pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+        zc::run_shell_command("");
+        zc::run_shell_command("grep -E '^Sig(Blk|Ign):' /proc/$$/status > shell.txt");
+        zc::run_shell_command("kill -ALRM $$; echo lived > alarm.txt");
+        zc::run_shell_command("kill -INT $$; echo lived > interrupt.txt");
+    });
+    program.join();
+    sigaction(SIGALRM, &old_alrm, nullptr);
+    sigaction(SIGINT, &old_int, nullptr);
+
+    const std::string clear = "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n";
+    EXPECT_EQ(read(dir / "terminal.txt"), clear);
+    EXPECT_EQ(read(dir / "shell.txt"), clear);
+    EXPECT_FALSE(fs::exists(dir / "alarm.txt"));
+    EXPECT_FALSE(fs::exists(dir / "interrupt.txt"));
 }
 
 TEST_F(CommandRunnerTest, WaitsUntilTheCommandHasEnded) {
