@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "console/sample_format.h"
 #include "console/tone.h"
 
 namespace zc {
@@ -14,12 +18,26 @@ namespace {
 constexpr int BUFFER_FRAMES = 256;
 constexpr int CHANNELS = 2;
 
+struct Feed {
+    ToneQueue* queue = nullptr;
+    SampleFormat device{};
+    int frame_bytes = 0;
+};
+
 bool g_open = false;
+Feed g_feed;
 
 void feed(void* udata, Uint8* stream, int len)
 {
-    auto* queue = static_cast<ToneQueue*>(udata);
-    queue->mix(reinterpret_cast<int16_t*>(stream), len / static_cast<int>(CHANNELS * sizeof(int16_t)));
+    const auto& f = *static_cast<const Feed*>(udata);
+    int16_t mono[512];
+    const int frames = len / f.frame_bytes;
+    for (int done = 0; done < frames;) {
+        const int n = std::min(frames - done, static_cast<int>(std::size(mono)));
+        f.queue->mix(mono, n);
+        write_frames(mono, n, f.device, stream + static_cast<ptrdiff_t>(done) * f.frame_bytes);
+        done += n;
+    }
 }
 
 }  // namespace
@@ -32,18 +50,23 @@ bool open_sdl_audio(ToneQueue& queue)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    // The tones are made for exactly this format; a device that insists on
-    // another one would play them at the wrong pitch or as noise.
+    // Many devices open at 44100 or 48000 Hz, some in another format or on
+    // one channel: the tones are made for whatever the device gave. Only a
+    // device that reports no format at all, or one SDL does not define,
+    // counts as one that cannot be opened.
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels) || rate != SAMPLE_RATE || format != AUDIO_S16SYS ||
-        channels != CHANNELS) {
+    const bool known = Mix_QuerySpec(&rate, &format, &channels) && rate > 0;
+    const SampleFormat device{format, channels};
+    if (!known || frame_bytes(device) == 0) {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_HookMusic(feed, &queue);
+    g_feed = Feed{&queue, device, frame_bytes(device)};
+    queue.set_rate(rate);
+    Mix_HookMusic(feed, &g_feed);
     g_open = true;
     return true;
 }
