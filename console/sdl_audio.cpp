@@ -75,7 +75,13 @@ void close_sdl_audio()
 {
     if (!g_open) return;
     Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
+    // SDL_mixer cannot set up its module player for unsigned 16-bit devices
+    // and then crashes tearing it down; for those, stop the device alone.
+    const bool unsigned16 = g_feed.device.format == AUDIO_U16LSB || g_feed.device.format == AUDIO_U16MSB;
+    if (unsigned16)
+        SDL_CloseAudio();
+    else
+        Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open = false;
 }
