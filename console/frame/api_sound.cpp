@@ -3,6 +3,7 @@
 
 #include "console/console.h"
 #include "console/frame/platform.h"
+#include "console/frame/timing.h"
 #include "console/sound/tone.h"
 
 using namespace zc;
@@ -17,8 +18,9 @@ constexpr double LEAD_IN_SECONDS = 0.37;
 void ensure_audio() {
     Platform& p = platform();
     if (p.audio_open) return;
-    // Queued first, so that the device's very first buffer is already part of it.
-    p.tones.push(std::vector<int16_t>(static_cast<size_t>(LEAD_IN_SECONDS * SAMPLE_RATE), 0));
+    // Queued first, so that the device's very first buffer is already part
+    // of it; it takes its length at the rate the device opens with.
+    p.tones.push(0.0, LEAD_IN_SECONDS);
     if (!p.frontend->open_audio(p.tones)) p.frontend->exit_now(EXIT_NO_SOUND);
     p.audio_open = true;
 }
@@ -26,7 +28,7 @@ void ensure_audio() {
 uint64_t queue_tone(double frequency, double ticks) {
     Platform& p = platform();
     ensure_audio();
-    const uint64_t id = p.tones.push(synthesize_tone(frequency, ticks));
+    const uint64_t id = p.tones.push(frequency, ticks / TICKS_PER_SECOND);
     p.frontend->tone_queued(id, frequency, ticks);
     return id;
 }
@@ -48,7 +50,7 @@ void sub_sound(double frequency, double ticks) {
 namespace zc {
 
 void queue_beep_tone() {
-    queue_tone(783.99, 0.2 * TICKS_PER_SECOND);
+    queue_tone(BEEP_HZ, BEEP_SECONDS * TICKS_PER_SECOND);
 }
 
 }  // namespace zc
@@ -59,8 +61,8 @@ void sub_beep() {
     queue_beep_tone();
     Frontend& fe = *p.frontend;
     const uint32_t start = fe.ticks();
-    while (fe.ticks() - start < 250) {
+    while (fe.ticks() - start < BEEP_PAUSE_MS) {
         if (p.stopping) end();
-        fe.sleep(std::min<uint32_t>(10, 250 - (fe.ticks() - start)), Wait::Timed);
+        fe.sleep(std::min<uint32_t>(STEP_MS, BEEP_PAUSE_MS - (fe.ticks() - start)), Wait::Timed);
     }
 }

@@ -23,7 +23,6 @@ public:
     std::string caption() const;
     std::string message() const;
     BoxButtons buttons() const;
-    void reset();
 
 private:
     mutable std::mutex mutex_;
@@ -32,8 +31,5 @@ private:
     std::atomic<bool> open_{false};
     std::atomic<BoxAnswer> answer_{BoxAnswer::None};
 };
-
-// The message of an error number, as the box shows it.
-std::string error_message(int number);
 
 }  // namespace zc

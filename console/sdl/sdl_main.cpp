@@ -13,6 +13,7 @@
 #include "console/sdl/sdl_keys.h"
 #include "console/sdl/sdl_window.h"
 
+namespace zc {
 namespace {
 
 // How often the main thread looks at events, flags and the screen.
@@ -20,8 +21,7 @@ constexpr Uint32 PASS_MS = 5;
 
 }  // namespace
 
-int run_program(void (*sub_main)(), int, char**) {
-    using namespace zc;
+int run_program(std::function<void()> sub_main, int, char**) {
     redirect_std_files();
     // No timer subsystem: ticks and delays work without it, and its thread
     // would wake every millisecond, doubling the cost of an idle program.
@@ -35,16 +35,16 @@ int run_program(void (*sub_main)(), int, char**) {
     SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
     keep_key_presses();
 
-    static SdlFrontend frontend;
-    Platform& p = platform();
-    p.reset(&frontend);
-    frontend.start_program([sub_main] { program_thread_body(sub_main); });
+    // Never destroyed: the program thread may still use it while the process exits.
+    auto* frontend = new SdlFrontend;
+    Platform& p = new_platform(frontend);
+    frontend->start_program([sub_main = std::move(sub_main)] { program_thread_body(sub_main); });
 
     Window window;
     HeldKeys held;
     bool frozen = false;
     while (!p.program_ended) {
-        if (close_program.load() != 0 && !p.stopping) begin_shutdown();
+        if (p.close_program.load() != 0 && !p.stopping) begin_shutdown();
         if (p.command_running) {
             // One last update, then neither redraw nor read events until the command ends.
             if (!frozen) window.redraw(true);
@@ -57,9 +57,11 @@ int run_program(void (*sub_main)(), int, char**) {
         window.redraw(false);
         SDL_Delay(PASS_MS);
     }
-    frontend.join_program();
+    frontend->join_program();
     close_sdl_audio();
     SDL_Quit();
     remove_empty_std_files();
-    return 0;
+    return EXIT_OK;
 }
+
+}  // namespace zc

@@ -25,7 +25,7 @@ Headless::Headless() {
     local_time_.tm_hour = 9;
     local_time_.tm_min = 5;
     local_time_.tm_sec = 7;
-    platform().reset(this);
+    new_platform(this);
 }
 
 Headless::~Headless() {
@@ -49,8 +49,8 @@ Headless::~Headless() {
     platform().frontend = nullptr;
 }
 
-void Headless::start(void (*sub_main)()) {
-    start_program([sub_main] { program_thread_body(sub_main); });
+void Headless::start(std::function<void()> sub_main) {
+    start_program([sub_main = std::move(sub_main)] { program_thread_body(sub_main); });
     settle();
 }
 
@@ -83,7 +83,7 @@ void Headless::wait_for_park(std::unique_lock<std::mutex>& lock) {
 
 void Headless::main_thread_duties() {
     Platform& p = platform();
-    if (close_program.load() != 0 && !p.stopping) begin_shutdown();
+    if (p.close_program.load() != 0 && !p.stopping) begin_shutdown();
 }
 
 void Headless::run(std::optional<uint32_t> deadline) {
@@ -117,7 +117,7 @@ void Headless::run(std::optional<uint32_t> deadline) {
 
 void Headless::finish() {
     if (thread_.joinable()) thread_.join();
-    if (!exit_code_) exit_code_ = 0;
+    if (!exit_code_) exit_code_ = EXIT_OK;
 }
 
 void Headless::move_time_to(uint32_t ms) {
@@ -127,11 +127,11 @@ void Headless::move_time_to(uint32_t ms) {
         now_ = now_ + 1;
         ++elapsed_ms_;
         if (!audio_opened_) continue;
-        const uint64_t due = (elapsed_ms_ - audio_opened_elapsed_) * SAMPLE_RATE / 1000;
+        const uint64_t due = (elapsed_ms_ - audio_opened_elapsed_) * static_cast<uint64_t>(audio_rate_) / 1000;
         if (due > samples_played_) {
             const size_t frames = static_cast<size_t>(due - samples_played_);
             const size_t at = audio_.size();
-            audio_.resize(at + frames * 2);
+            audio_.resize(at + frames);
             p.tones.mix(audio_.data() + at, static_cast<int>(frames));
             samples_played_ = due;
         }
@@ -217,9 +217,10 @@ void Headless::sleep(uint32_t ms, Wait why) {
 
 void Headless::yield() { sleep(0, Wait::Key); }
 
-bool Headless::open_audio(ToneQueue&) {
+bool Headless::open_audio(ToneQueue& queue) {
     std::lock_guard lock(mutex_);
     if (audio_fails_) return false;
+    queue.set_rate(audio_rate_);
     audio_opened_ = true;
     audio_opened_ms_ = now_;
     audio_opened_elapsed_ = elapsed_ms_;
