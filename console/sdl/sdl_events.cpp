@@ -2,6 +2,7 @@
 
 #include "console/frame/key_routing.h"
 #include "console/frame/platform.h"
+#include "console/sdl/sdl_key_state.h"
 
 namespace zc {
 

@@ -55,16 +55,6 @@ uint8_t modifiers_of(SDLMod mod) {
     return mods;
 }
 
-bool is_modifier(SDLKey sym) { return sym >= SDLK_NUMLOCK && sym <= SDLK_COMPOSE; }
-
-// The keys whose last event, as SDL made it, was a press.
-std::bitset<SDLK_LAST> down_by_events;
-
-int SDLCALL key_filter(const SDL_Event* ev) {
-    follow_key_event(*ev);
-    return 1;
-}
-
 }  // namespace
 
 KeyPress key_press(const SDL_keysym& keysym) {
@@ -84,32 +74,6 @@ bool HeldKeys::down(SDLKey sym) {
 
 void HeldKeys::up(SDLKey sym) {
     if (sym > SDLK_UNKNOWN && sym < SDLK_LAST) held_.reset(sym);
-}
-
-void keep_key_presses() { SDL_SetEventFilter(key_filter); }
-
-void follow_key_event(const SDL_Event& ev) {
-    switch (ev.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (ev.key.keysym.sym > SDLK_UNKNOWN && ev.key.keysym.sym < SDLK_LAST)
-                down_by_events.set(ev.key.keysym.sym, ev.type == SDL_KEYDOWN);
-            break;
-        case SDL_ACTIVEEVENT:
-            if ((ev.active.state & SDL_APPINPUTFOCUS) && !ev.active.gain) down_by_events.reset();
-            break;
-        default:
-            return;
-    }
-    release_stale_keys();
-}
-
-void release_stale_keys() {
-    // The array SDL_GetKeyState returns is SDL's own key state.
-    Uint8* state = SDL_GetKeyState(nullptr);
-    for (int sym = SDLK_FIRST + 1; sym < SDLK_LAST; ++sym)
-        if (state[sym] == SDL_PRESSED && !down_by_events.test(sym) && !is_modifier(static_cast<SDLKey>(sym)))
-            state[sym] = SDL_RELEASED;
 }
 
 }  // namespace zc

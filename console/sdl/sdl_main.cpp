@@ -10,6 +10,7 @@
 #include "console/sdl/sdl_audio.h"
 #include "console/sdl/sdl_events.h"
 #include "console/sdl/sdl_frontend.h"
+#include "console/sdl/sdl_key_state.h"
 #include "console/sdl/sdl_keys.h"
 #include "console/sdl/sdl_window.h"
 

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "console/frame/platform.h"
+#include "console/sdl/sdl_key_state.h"
 #include "console/screen/renderer.h"
 
 namespace zc {
@@ -20,6 +21,7 @@ void Window::redraw(bool force) {
         (!blink_matters || blink_on == blink_on_))
         return;
     if (!surface_ || surface_->w != s.width() || surface_->h != s.height()) {
+        KeyboardHold hold;  // no key may come while SDL changes the window
         surface_ = SDL_SetVideoMode(s.width(), s.height(), 32, SDL_SWSURFACE);
         if (!surface_) return;
     }

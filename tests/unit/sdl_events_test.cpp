@@ -10,6 +10,7 @@
 
 #include "console/frame/platform.h"
 #include "console/sdl/sdl_events.h"
+#include "console/sdl/sdl_key_state.h"
 #include "console/sdl/sdl_keys.h"
 #include "console/testing/headless.h"
 
