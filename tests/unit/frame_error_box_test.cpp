@@ -178,6 +178,8 @@ struct BoxKey {
     zc::KeyPress press;
 };
 
+void PrintTo(const BoxKey& k, std::ostream* os) { *os << k.name; }
+
 class BreakWhileBoxTest : public ErrorBoxTest, public ::testing::WithParamInterface<BoxKey> {};
 
 TEST_P(BreakWhileBoxTest, EndsOnceTheBoxIsAnswered) {

@@ -301,6 +301,8 @@ const BreakCase BREAK_CASES[] = {
     {"ctrl_scroll_lock", {Key::ScrollLock, zc::MOD_CTRL, 0}},
 };
 
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
+
 class BreakKeyTest : public KeyPressTest, public ::testing::WithParamInterface<BreakCase> {};
 
 TEST_P(BreakKeyTest, BeginsTheShutdownAlsoWhilePaused) {

@@ -99,8 +99,10 @@ struct WindowEventTest : ::testing::Test {
 TEST_F(WindowEventTest, HeldPauseHoldsUntilTheNextKey) {
     send(key_event(SDL_KEYDOWN, SDLK_PAUSE));
     EXPECT_TRUE(p.paused);
-    for (int i = 0; i < 40; ++i) send(key_event(SDL_KEYDOWN, SDLK_PAUSE));
-    EXPECT_TRUE(p.paused) << "a repeat of the held Pause ended the pause";
+    for (int i = 0; i < 40; ++i) {
+        send(key_event(SDL_KEYDOWN, SDLK_PAUSE));
+        ASSERT_TRUE(p.paused) << "repeat " << i + 1 << " of the held Pause ended the pause";
+    }
     send(key_event(SDL_KEYUP, SDLK_PAUSE));
     EXPECT_TRUE(p.paused);
     send(key_event(SDL_KEYDOWN, SDLK_a, 0, 'a'));
