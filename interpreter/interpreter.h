@@ -5,6 +5,8 @@
 
 namespace zelang {
 
+using namespace zc;
+
 extern Text A;         // the command word typed at ": "
 extern Text DISP;      // the answer to "(text): "
 extern Single C1;      // "Color1: "

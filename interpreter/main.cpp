@@ -1,5 +1,5 @@
 #include "interpreter/interpreter.h"
 
 int main(int argc, char** argv) {
-    return run_program(zelang::SUB_MAIN, argc, argv);
+    return zc::run_program(zelang::SUB_MAIN, argc, argv);
 }

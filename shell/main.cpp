@@ -1,5 +1,5 @@
 #include "shell/shell.h"
 
 int main(int argc, char** argv) {
-    return run_program(zelshell::SUB_MAIN, argc, argv);
+    return zc::run_program(zelshell::SUB_MAIN, argc, argv);
 }

@@ -83,8 +83,7 @@ void SUB_MAIN() {
             SUB_QUIBBET();
             after_statement();
         } else if (test(Z == "exit")) {
-            close_program = 1;
-            end();
+            quit();
         } else {
             SUB_ERROR();
             after_statement();

@@ -5,6 +5,8 @@
 
 namespace zelshell {
 
+using namespace zc;
+
 extern Text Z;       // the line typed at "Z:>"
 extern Text DISP;    // the answer to "Display: "
 extern Text FONAME;  // the file name typed at "open"

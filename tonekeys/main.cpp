@@ -1,5 +1,5 @@
 #include "tonekeys/tonekeys.h"
 
 int main(int argc, char** argv) {
-    return run_program(tonarium::SUB_MAIN, argc, argv);
+    return zc::run_program(tonarium::SUB_MAIN, argc, argv);
 }

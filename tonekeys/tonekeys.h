@@ -5,6 +5,8 @@
 
 namespace tonarium {
 
+using namespace zc;
+
 extern Text A;  // the key value of the latest poll
 
 void SUB_MAIN();

@@ -3,6 +3,7 @@
 #include "console/input/line_editor.h"
 #include "console/input/number_input.h"
 #include "console/frame/platform.h"
+#include "console/frame/timing.h"
 
 using namespace zc;
 
@@ -23,7 +24,7 @@ void read_line(LineKind kind, Store&& store) {
         if (p.stopping) break;
         auto key = p.keys.pop();
         if (!key) {
-            p.frontend->sleep(10, Wait::Key);
+            p.frontend->sleep(STEP_MS, Wait::Key);
             continue;
         }
         if (key->size() != 1) continue;  // keys without a character code

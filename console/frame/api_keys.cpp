@@ -1,6 +1,7 @@
 // Keyboard polling, the timed wait and the end-of-program prompt.
 #include "console/console.h"
 #include "console/frame/platform.h"
+#include "console/frame/timing.h"
 
 using namespace zc;
 
@@ -22,7 +23,7 @@ void sub_sleep(int seconds) {
     while (fe.ticks() - start < length) {
         if (p.stopping) end();
         if (p.keys.presses() != presses) return;  // the key stays queued
-        fe.sleep(32, Wait::Timed);
+        fe.sleep(WAIT_STEP_MS, Wait::Timed);
     }
 }
 
@@ -41,8 +42,7 @@ void sub_end() {
     p.keys.clear();
     while (!p.keys.pop()) {
         if (p.stopping) end();
-        p.frontend->sleep(10, Wait::Key);
+        p.frontend->sleep(STEP_MS, Wait::Key);
     }
-    close_program = 1;
-    end();
+    quit();
 }

@@ -3,6 +3,7 @@
 
 #include "console/console.h"
 #include "console/frame/platform.h"
+#include "console/frame/timing.h"
 #include "console/sound/tone.h"
 
 using namespace zc;
@@ -48,7 +49,7 @@ void sub_sound(double frequency, double ticks) {
 namespace zc {
 
 void queue_beep_tone() {
-    queue_tone(783.99, 0.2 * TICKS_PER_SECOND);
+    queue_tone(BEEP_HZ, BEEP_SECONDS * TICKS_PER_SECOND);
 }
 
 }  // namespace zc
@@ -59,8 +60,8 @@ void sub_beep() {
     queue_beep_tone();
     Frontend& fe = *p.frontend;
     const uint32_t start = fe.ticks();
-    while (fe.ticks() - start < 250) {
+    while (fe.ticks() - start < BEEP_PAUSE_MS) {
         if (p.stopping) end();
-        fe.sleep(std::min<uint32_t>(10, 250 - (fe.ticks() - start)), Wait::Timed);
+        fe.sleep(std::min<uint32_t>(STEP_MS, BEEP_PAUSE_MS - (fe.ticks() - start)), Wait::Timed);
     }
 }

@@ -35,18 +35,4 @@ BoxButtons ErrorBox::buttons() const {
     return buttons_;
 }
 
-void ErrorBox::reset() {
-    open_ = false;
-    answer_ = BoxAnswer::None;
-}
-
-std::string error_message(int number) {
-    switch (number) {
-        case 5: return "Illegal function call";
-        case 6: return "Overflow";
-        case 7: return "Out of memory";
-        default: return "Unprintable error";
-    }
-}
-
 }  // namespace zc

@@ -27,7 +27,6 @@ public:
     std::string caption() const;
     std::string message() const;
     BoxButtons buttons() const;
-    void reset();
 
 private:
     mutable std::mutex mutex_;
@@ -38,11 +37,8 @@ private:
     std::atomic<BoxAnswer> answer_{BoxAnswer::None};
 };
 
-// The box the platform shows when memory runs out, on either thread.
+// The caption of the box shown when memory runs out, on either thread; its
+// message is error_message(ERR_OUT_OF_MEMORY).
 inline constexpr const char* OUT_OF_MEMORY_CAPTION = "Critical Error";
-inline constexpr const char* OUT_OF_MEMORY_MESSAGE = "Out of memory";
-
-// The message of an error number, as the box shows it.
-std::string error_message(int number);
 
 }  // namespace zc

@@ -4,34 +4,27 @@
 
 #include "console/console.h"
 #include "console/frame/platform.h"
-
-std::atomic<int> close_program{0};
+#include "console/frame/timing.h"
 
 namespace zc {
+namespace {
+
+// The current run's state. Never released by the process itself: a real
+// program ends through _Exit or exit while its program thread may still
+// be running, and the state must outlive it.
+Platform* current = nullptr;
+
+}  // namespace
 
 Platform& platform() {
-    static Platform p;
-    return p;
+    if (!current) current = new Platform(nullptr);
+    return *current;
 }
 
-void Platform::reset(Frontend* fe) {
-    frontend = fe;
-    {
-        std::lock_guard lock(screen_mutex);
-        screen = Screen();
-    }
-    keys.clear();
-    event = false;
-    stopping = false;
-    paused = false;
-    program_ended = false;
-    command_running = false;
-    error = 0;
-    tones.clear();
-    audio_open = false;
-    awaited_tone = 0;
-    box.reset();
-    close_program = 0;
+Platform& new_platform(Frontend* fe) {
+    delete current;
+    current = new Platform(fe);
+    return *current;
 }
 
 void record_error(int number) {
@@ -47,28 +40,24 @@ void begin_shutdown() {
     p.event = true;
 }
 
-void program_thread_body(void (*sub_main)()) {
+void program_thread_body(const std::function<void()>& sub_main) {
     Platform& p = platform();
     try {
         sub_main();
         // A main routine that returns ends the program as its quit would.
-        close_program = 1;
+        p.close_program = 1;
     } catch (const ProgramEnded&) {
     } catch (const std::bad_alloc&) {
         // Out of memory: tell the user, then end. The process exits with a
         // failure code (see the front ends), not 0.
-        p.box.open(OUT_OF_MEMORY_CAPTION, OUT_OF_MEMORY_MESSAGE, BoxButtons::Ok);
+        p.box.open(OUT_OF_MEMORY_CAPTION, std::string(error_message(ERR_OUT_OF_MEMORY)), BoxButtons::Ok);
         p.frontend->wake_main();
-        while (p.box.is_open()) p.frontend->sleep(10, Wait::Key);
+        while (p.box.is_open()) p.frontend->sleep(STEP_MS, Wait::Key);
         p.frontend->exit_now(EXIT_OUT_OF_MEMORY);
     }
     p.program_ended = true;
     p.frontend->wake_main();
 }
-
-}  // namespace zc
-
-using namespace zc;
 
 void after_statement() {
     Platform& p = platform();
@@ -77,7 +66,7 @@ void after_statement() {
     for (;;) {
         const bool tone_pending = p.awaited_tone != 0 && !p.tones.started(p.awaited_tone);
         if (!p.paused && !tone_pending && !p.stopping) break;
-        p.frontend->sleep(10, p.paused || p.stopping ? Wait::Key : Wait::Timed);
+        p.frontend->sleep(STEP_MS, p.paused || p.stopping ? Wait::Key : Wait::Timed);
         if (p.stopping) end();
     }
     p.awaited_tone = 0;
@@ -91,16 +80,15 @@ void fix_error() {
     Platform& p = platform();
     if (p.error == 0) return;
     p.box.open("Unhandled Error #" + std::to_string(p.error),
-               error_message(p.error) + "\nContinue?", BoxButtons::YesNo);
+               std::string(error_message(p.error)) + "\nContinue?", BoxButtons::YesNo);
     p.frontend->wake_main();
     // The box holds the program, also while the shutdown waits for it.
-    while (p.box.is_open()) p.frontend->sleep(10, Wait::Key);
+    while (p.box.is_open()) p.frontend->sleep(STEP_MS, Wait::Key);
     if (p.box.answer() == BoxAnswer::Yes) {
         p.error = 0;
         return;
     }
-    close_program = 1;
-    end();
+    quit();
 }
 
 void end() {
@@ -108,6 +96,13 @@ void end() {
     // The main thread sees the close request on its next pass and begins
     // the shutdown; the program thread ends once it has.
     p.frontend->wake_main();
-    while (!p.stopping) p.frontend->sleep(10, Wait::Key);
+    while (!p.stopping) p.frontend->sleep(STEP_MS, Wait::Key);
     throw ProgramEnded{};
 }
+
+void quit() {
+    platform().close_program = 1;
+    end();
+}
+
+}  // namespace zc

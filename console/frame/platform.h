@@ -1,12 +1,14 @@
 // The state the two threads share: the screen, the key queue, the tones,
-// the flags of the process frame and the error box. One per process.
+// the flags of the process frame and the error box. One per run.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
+#include "console/errors.h"
 #include "console/frame/error_box.h"
 #include "console/frame/frontend.h"
 #include "console/input/key_queue.h"
@@ -15,20 +17,17 @@
 
 namespace zc {
 
-// Exit code after the "Out of memory" box: a failure, not 0.
-inline constexpr int EXIT_OUT_OF_MEMORY = 3;
-// The sound device cannot be opened (a parent sees the low 8 bits: 17).
-inline constexpr int EXIT_NO_SOUND = 10001;
-// No window can be opened, or its X display went away.
-inline constexpr int EXIT_NO_WINDOW = 1;
-// The program thread cannot be started.
-inline constexpr int EXIT_NO_THREAD = 2;
-
 // Thrown by end() to unwind the program thread; caught by the frame only.
 struct ProgramEnded {};
 
+// Made afresh for every run of a program, so nothing of an earlier run can
+// survive into the next.
 struct Platform {
-    Frontend* frontend = nullptr;
+    explicit Platform(Frontend* fe) : frontend(fe) {}
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    Frontend* frontend;
 
     std::mutex screen_mutex;  // the main thread redraws while the program prints
     Screen screen;
@@ -36,6 +35,7 @@ struct Platform {
     KeyQueue keys;
 
     // The process frame's flags.
+    std::atomic<int> close_program{0};   // a program's own quit; the main thread begins the shutdown
     std::atomic<bool> event{false};      // look at the flags below after the statement
     std::atomic<bool> stopping{false};   // the shutdown has begun
     std::atomic<bool> paused{false};     // the Pause key, until the next key press
@@ -49,12 +49,13 @@ struct Platform {
     uint64_t awaited_tone = 0;  // the tone the current statement waits for
 
     ErrorBox box;
-
-    // Back to the state of a freshly started process (tests run many programs).
-    void reset(Frontend* fe);
 };
 
+// The current run's state.
 Platform& platform();
+// Starts a run: a fresh state with front end `fe` becomes the current one.
+// The earlier run's state is released; its program thread must have ended.
+Platform& new_platform(Frontend* fe);
 
 // Records an error for the check after the statement; ignored while one is pending.
 void record_error(int number);
@@ -67,6 +68,6 @@ void queue_beep_tone();
 
 // Runs `body` as the program thread's whole life: catches the end of the
 // program and marks it ended.
-void program_thread_body(void (*sub_main)());
+void program_thread_body(const std::function<void()>& sub_main);
 
 }  // namespace zc

@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace zc {
+#include "console/errors.h"
 
-// Error numbers an operation can record.
-inline constexpr int ERR_NONE = 0;
-inline constexpr int ERR_ILLEGAL_FUNCTION_CALL = 5;
-inline constexpr int ERR_OVERFLOW = 6;
+namespace zc {
 
 struct ModeInfo {
     int mode;

@@ -11,8 +11,9 @@
 #include "console/sdl/sdl_video.h"
 #include "console/sdl/sdl_window.h"
 
-int run_program(void (*sub_main)(), int, char**) {
-    using namespace zc;
+namespace zc {
+
+int run_program(std::function<void()> sub_main, int, char**) {
     redirect_std_files();
     if (const std::string failure = open_video(); !failure.empty()) {
         report_failure(failure.c_str());
@@ -25,12 +26,10 @@ int run_program(void (*sub_main)(), int, char**) {
     SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
     watch_display();
 
-    // Never destroyed: the program thread may still be using it when the
-    // process ends other than through the shutdown below.
+    // Never destroyed: the program thread may still use it while the process exits.
     auto* frontend = new SdlFrontend;
-    Platform& p = platform();
-    p.reset(frontend);
-    frontend->start_program([sub_main] { program_thread_body(sub_main); });
+    new_platform(frontend);
+    frontend->start_program([sub_main = std::move(sub_main)] { program_thread_body(sub_main); });
     if (!frontend->program_started()) {
         report_failure("cannot start the program thread");
         close_video();
@@ -50,5 +49,7 @@ int run_program(void (*sub_main)(), int, char**) {
     close_sdl_audio();
     close_video();
     remove_empty_std_files();
-    return 0;
+    return EXIT_OK;
 }
+
+}  // namespace zc

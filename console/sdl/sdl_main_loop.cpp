@@ -21,7 +21,7 @@ MainLoop::State MainLoop::step() {
     // Before looking: a change made from here on wakes the next sleep.
     wake_.take();
     if (p.program_ended) return State::Ended;
-    if (close_program.load() != 0 && !p.stopping) begin_shutdown();
+    if (p.close_program.load() != 0 && !p.stopping) begin_shutdown();
     try {
         if (p.command_running) {
             // One last update, then neither redraw nor read events until the command ends.

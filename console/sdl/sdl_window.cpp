@@ -112,8 +112,8 @@ bool Window::show_out_of_memory_box() {
         surface_ = SDL_SetVideoMode(w, h, 32, SDL_SWSURFACE);
         if (!surface_) return false;
     }
-    out_of_memory_ = layout_box(OUT_OF_MEMORY_CAPTION, OUT_OF_MEMORY_MESSAGE, BoxButtons::Ok, surface_->w,
-                                surface_->h);
+    out_of_memory_ = layout_box(OUT_OF_MEMORY_CAPTION, std::string(error_message(ERR_OUT_OF_MEMORY)),
+                                BoxButtons::Ok, surface_->w, surface_->h);
     draw_on_surface(out_of_memory_, OUT_OF_MEMORY_CAPTION);
     return true;
 }

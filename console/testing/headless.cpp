@@ -25,7 +25,7 @@ Headless::Headless() {
     local_time_.tm_hour = 9;
     local_time_.tm_min = 5;
     local_time_.tm_sec = 7;
-    platform().reset(this);
+    new_platform(this);
 }
 
 Headless::~Headless() {
@@ -49,8 +49,8 @@ Headless::~Headless() {
     platform().frontend = nullptr;
 }
 
-void Headless::start(void (*sub_main)()) {
-    start_program([sub_main] { program_thread_body(sub_main); });
+void Headless::start(std::function<void()> sub_main) {
+    start_program([sub_main = std::move(sub_main)] { program_thread_body(sub_main); });
     settle();
 }
 
@@ -83,7 +83,7 @@ void Headless::wait_for_park(std::unique_lock<std::mutex>& lock) {
 
 void Headless::main_thread_duties() {
     Platform& p = platform();
-    if (close_program.load() != 0 && !p.stopping) begin_shutdown();
+    if (p.close_program.load() != 0 && !p.stopping) begin_shutdown();
 }
 
 void Headless::run(std::optional<uint32_t> deadline) {
@@ -117,7 +117,7 @@ void Headless::run(std::optional<uint32_t> deadline) {
 
 void Headless::finish() {
     if (thread_.joinable()) thread_.join();
-    if (!exit_code_) exit_code_ = 0;
+    if (!exit_code_) exit_code_ = EXIT_OK;
 }
 
 void Headless::move_time_to(uint32_t ms) {

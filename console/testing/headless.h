@@ -34,7 +34,7 @@ public:
     ~Headless() override;
 
     // Starts the program thread on `sub_main` and runs it until it is idle.
-    void start(void (*sub_main)());
+    void start(std::function<void()> sub_main);
 
     // Runs the program until it is idle: waiting for a key with none queued,
     // holding an error box, or ended. Timed waits pass on the virtual clock.

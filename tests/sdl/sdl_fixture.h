@@ -20,10 +20,9 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError();
         ASSERT_EQ(SDL_VideoInit("dummy", 0), 0) << SDL_GetError();
-        zc::platform().reset(&frontend);
+        zc::new_platform(&frontend);
     }
     void TearDown() override {
-        zc::platform().reset(nullptr);
         SDL_VideoQuit();
         SDL_Quit();
     }

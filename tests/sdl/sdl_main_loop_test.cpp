@@ -62,8 +62,8 @@ TEST_F(MainLoopTest, MemoryRunningOutInARedrawShowsTheCriticalErrorBoxUntilItIsA
     EXPECT_EQ(state, MainLoop::State::OutOfMemory);
     // The box is still on the window, laid out for it as the program thread's would be.
     SDL_Surface* s = SDL_GetVideoSurface();
-    const auto box = zc::layout_box(zc::OUT_OF_MEMORY_CAPTION, zc::OUT_OF_MEMORY_MESSAGE, zc::BoxButtons::Ok,
-                                    s->w, s->h);
+    const auto box = zc::layout_box(zc::OUT_OF_MEMORY_CAPTION, std::string(zc::error_message(zc::ERR_OUT_OF_MEMORY)),
+                                    zc::BoxButtons::Ok, s->w, s->h);
     ASSERT_EQ(box.buttons.size(), 1u);
     EXPECT_EQ(box.buttons[0].label, "OK");
     EXPECT_EQ(window_pixel(box.x + box.w - 2, box.y + box.h - 2), 0xF0F0F0u) << "the box's face";

@@ -10,6 +10,8 @@
 #include "console/testing/headless.h"
 #include "console/frame/platform.h"
 
+using namespace zc;
+
 using zc::Headless;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "console/frame/key_routing.h"
 #include "console/frame/platform.h"
 
+using namespace zc;
+
 using zc::Headless;
 using zc::KeyPress;
 
@@ -157,8 +159,7 @@ TEST_F(FrameTest, ProgramsOwnQuitEndsWithCodeZero) {
     static auto program = [] {
         sub_print("bye", LINE_END);
         after_statement();
-        close_program = 1;
-        end();
+        quit();
         reached = true;
     };
     h.start(+program);

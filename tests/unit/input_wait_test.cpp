@@ -12,6 +12,8 @@
 #include "console/testing/headless.h"
 #include "console/frame/platform.h"
 
+using namespace zc;
+
 using zc::Headless;
 using zc::KeyPress;
 
