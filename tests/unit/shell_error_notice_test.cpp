@@ -11,6 +11,7 @@
 #include "console/testing/headless.h"
 #include "console/input/keys.h"
 #include "console/frame/platform.h"
+#include "console/frame/timing.h"
 #include "console/screen/screen.h"
 #include "shell/shell.h"
 #include "shell_screen.h"
@@ -42,6 +43,17 @@ bool drawn(const zc::Screen& s, Outline o) {
 }
 bool absent(const zc::Screen& s, Outline o) { return edge_pixels(s, o.x1, o.y1, o.x2, o.y2, 15) == 0; }
 
+// When each outline shows, after the beep was queued: the outer one after
+// the beep's pause, each further one a second's wait later. A wait may run
+// up to one of its steps past the second, so each is checked a little
+// before its time and once every wait so far may have run a step over.
+constexpr uint32_t OUTER_AT = zc::BEEP_PAUSE_MS;
+constexpr uint32_t MIDDLE_AT = OUTER_AT + 1000;
+constexpr uint32_t INNER_AT = MIDDLE_AT + 1000;
+constexpr uint32_t EARLY = 10;
+constexpr uint32_t MIDDLE_BY = MIDDLE_AT + zc::WAIT_STEP_MS + EARLY;
+constexpr uint32_t INNER_BY = INNER_AT + 2 * zc::WAIT_STEP_MS + EARLY;
+
 struct NoticeTest : ::testing::Test {
     Headless h;
     void SetUp() override { h.start(zelshell::SUB_MAIN); }
@@ -67,25 +79,25 @@ struct NoticeTest : ::testing::Test {
 
 TEST_F(NoticeTest, BeepsThenDrawsTheOutlinesOneSecondApart) {
     const uint32_t t = start_notice();
-    EXPECT_DOUBLE_EQ(h.tones()[0].frequency, 783.99);
+    EXPECT_DOUBLE_EQ(h.tones()[0].frequency, zc::BEEP_HZ);
 
-    advance_to(t + 240);  // the beep's pause
+    advance_to(t + OUTER_AT - EARLY);
     EXPECT_TRUE(absent(h.screen(), OUTER));
 
-    advance_to(t + 260);
+    advance_to(t + OUTER_AT + EARLY);
     EXPECT_TRUE(drawn(h.screen(), OUTER));
     EXPECT_TRUE(absent(h.screen(), MIDDLE));
 
-    advance_to(t + 1240);
+    advance_to(t + MIDDLE_AT - EARLY);
     EXPECT_TRUE(absent(h.screen(), MIDDLE));
-    advance_to(t + 1300);
+    advance_to(t + MIDDLE_BY);
     EXPECT_TRUE(drawn(h.screen(), MIDDLE));
     EXPECT_TRUE(absent(h.screen(), INNER));
 
-    advance_to(t + 2260);
+    advance_to(t + INNER_AT - EARLY);
     EXPECT_TRUE(absent(h.screen(), INNER));
     EXPECT_EQ(text_at(10, 6), "      ");
-    advance_to(t + 2320);
+    advance_to(t + INNER_BY);
     EXPECT_TRUE(drawn(h.screen(), INNER));
     EXPECT_EQ(text_at(10, 6), "Error!");
     EXPECT_FALSE(h.box_open());
@@ -186,7 +198,8 @@ TEST(NoticeKeys, KeysEndOnlyTheWaitTheyArePressedIn) {
         size_t queued_after;
     };
     const Case cases[] = {
-        {"letter during the beep's pause", 100, zc::press_for_byte('x'), 1240, 1300, 2260, 2320, 1},
+        {"letter during the beep's pause", 100, zc::press_for_byte('x'), MIDDLE_AT - EARLY, MIDDLE_BY,
+         INNER_AT - EARLY, INNER_BY, 1},
         {"letter during the first wait", 500, zc::press_for_byte('x'), 490, 540, 1480, 1600, 1},
         {"shift during the first wait", 500, KeyPress{SDLK_LSHIFT, KMOD_LSHIFT, 0}, 490, 540, 1480, 1600, 0},
     };
@@ -278,14 +291,14 @@ TEST(NoticeClockWrap, WaitsAcrossTheWrapLastASecond) {
         ASSERT_EQ(h.tones().size(), 1u);
         const uint32_t t = h.tones()[0].queued_ms;
         auto to = [&](uint32_t offset) { h.advance(t + offset - h.now_ms()); };
-        to(1240);
+        to(MIDDLE_AT - EARLY);
         EXPECT_TRUE(drawn(h.screen(), OUTER));
         EXPECT_TRUE(absent(h.screen(), MIDDLE));
-        to(1300);
+        to(MIDDLE_BY);
         EXPECT_TRUE(drawn(h.screen(), MIDDLE));
-        to(2260);
+        to(INNER_AT - EARLY);
         EXPECT_TRUE(absent(h.screen(), INNER));
-        to(2320);
+        to(INNER_BY);
         EXPECT_TRUE(drawn(h.screen(), INNER));
         EXPECT_FALSE(h.box_open());
         h.settle();

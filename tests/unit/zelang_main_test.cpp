@@ -2,7 +2,9 @@
 // "exit", and "color" with its numeric prompts on the text screen.
 #include <gtest/gtest.h>
 
+#include "console/frame/timing.h"
 #include "console/input/keys.h"
+#include "console/sound/tone.h"
 #include "zelang_session.h"
 
 using zelang_test::ZelangSession;
@@ -101,16 +103,16 @@ TEST_F(ZelangSession, BeepQueuesItsToneAtOnceAndPromptsAfterThePause) {
     h.advance(100);
     ASSERT_EQ(h.tones().size(), 1u);
     const zc::ToneRecord tone = h.tones()[0];
-    EXPECT_DOUBLE_EQ(tone.frequency, 783.99);
-    EXPECT_NEAR(tone.ticks, 0.2 * 18.2, 0.01);
+    EXPECT_DOUBLE_EQ(tone.frequency, zc::BEEP_HZ);
+    EXPECT_NEAR(tone.ticks, zc::BEEP_SECONDS * zc::TICKS_PER_SECOND, 0.01);
     EXPECT_EQ(row(4), "");
 
-    h.advance(tone.queued_ms + 249 - h.now_ms());
+    h.advance(tone.queued_ms + zc::BEEP_PAUSE_MS - 1 - h.now_ms());
     EXPECT_EQ(row(4), "") << "the prompt came before the pause was over";
     h.settle();
     expect_prompt_at(4);
-    EXPECT_GE(h.now_ms() - tone.queued_ms, 250u);
-    EXPECT_LT(h.now_ms() - tone.queued_ms, 300u);
+    EXPECT_GE(h.now_ms() - tone.queued_ms, zc::BEEP_PAUSE_MS);
+    EXPECT_LT(h.now_ms() - tone.queued_ms, zc::BEEP_PAUSE_MS + 50);
 
     line("beep");
     EXPECT_EQ(h.tones().size(), 2u);
@@ -124,7 +126,7 @@ TEST_F(ZelangSession, BeepAfterAScreenAnswerLeavesTheScreenAsItIs) {
     line("kept");
     line("beep");
     ASSERT_EQ(h.tones().size(), 1u);
-    EXPECT_DOUBLE_EQ(h.tones()[0].frequency, 783.99);
+    EXPECT_DOUBLE_EQ(h.tones()[0].frequency, zc::BEEP_HZ);
     EXPECT_EQ(h.screen().mode(), 9);
     EXPECT_EQ(row(3), "kept");
     expect_prompt_at(5);
