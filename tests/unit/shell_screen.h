@@ -3,7 +3,9 @@
 #pragma once
 
 #include "console/screen/screen.h"
-#include "row_text.h"
+#include "console/testing/screen_text.h"
+
+using zc::trimmed;
 
 // Every pixel of the rectangle (inclusive) has colour c.
 inline bool all_pixels(const zc::Screen& s, int x1, int y1, int x2, int y2, int c) {

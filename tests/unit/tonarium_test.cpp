@@ -12,6 +12,7 @@
 
 #include "console/frame/timing.h"
 #include "console/testing/headless.h"
+#include "console/testing/screen_text.h"
 #include "tonekeys/tonekeys.h"
 
 using zc::Cell;
@@ -84,7 +85,7 @@ TEST_F(TonariumTest, ShowsTheHintAndWaitsSilently) {
     EXPECT_EQ(s.mode(), 0);
     EXPECT_EQ(h.window_width(), 640);
     EXPECT_EQ(h.window_height(), 400);
-    EXPECT_EQ(h.row_text(1), HINT + std::string(80 - HINT.size(), ' '));
+    EXPECT_EQ(zc::screen_dump(s), HINT);
     for (int c = 1; c <= 80; ++c) {
         EXPECT_EQ(s.cell(1, c).fg, 7) << c;
         EXPECT_EQ(s.cell(1, c).bg, 0) << c;

@@ -18,8 +18,7 @@ TEST_F(ZelangSession, StartScreenShowsTitleAndPrompt) {
     EXPECT_EQ(s.rows(), 25);
     EXPECT_EQ(h.window_width(), 640);
     EXPECT_EQ(h.window_height(), 400);
-    EXPECT_EQ(row(1), "Basic Zelvora Language");
-    EXPECT_EQ(row(2), "");
+    EXPECT_EQ(dump(), "Basic Zelvora Language\n\n:");
     expect_prompt_at(3);
     for (int c = 1; c <= 2; ++c) {
         EXPECT_EQ(s.cell(3, c).fg, 7);
@@ -33,8 +32,12 @@ TEST_F(ZelangSession, DisplayPrintsTheTextOnceOnTheNextRow) {
     EXPECT_EQ(row(4), "(text):");
     EXPECT_EQ(row_start(4, 8), "(text): ");
     line("Hello there");
-    EXPECT_EQ(row(4), "(text): Hello there");
-    EXPECT_EQ(row(5), "Hello there");
+    EXPECT_EQ(dump(), R"(Basic Zelvora Language
+
+: display
+(text): Hello there
+Hello there
+:)");
     expect_prompt_at(6);
     EXPECT_EQ(zelang::DISP, "Hello there");
 }
@@ -93,8 +96,12 @@ TEST_F(ZelangSession, ClosingTheWindowAtAPromptEndsTheProgram) {
     h.close_window();
     ASSERT_TRUE(h.ended());
     EXPECT_EQ(h.exit_code(), 0);
-    EXPECT_EQ(row(4), "Start axis x: 5");
-    EXPECT_EQ(row(5), "Start axis y:");  // the rest of the command never ran
+    // The rest of the command never ran.
+    EXPECT_EQ(dump(), R"(Basic Zelvora Language
+
+: oline
+Start axis x: 5
+Start axis y:)");
 }
 
 TEST_F(ZelangSession, BeepQueuesItsToneAtOnceAndPromptsAfterThePause) {

@@ -109,8 +109,11 @@ TEST_F(ZelangSession, ScreenZeroFollowsTheGridOfTheScreenItReplaces) {
 TEST_F(ZelangSession, AnsweringTheModeInForceClearsNothing) {
     // At the start, 0 is the mode in force.
     screen_answer("0");
-    EXPECT_EQ(row(1), "Basic Zelvora Language");
-    EXPECT_EQ(row(4), "(0,1,2,7,8,9,11,12,13)0");
+    EXPECT_EQ(dump(), R"(Basic Zelvora Language
+
+: screen
+(0,1,2,7,8,9,11,12,13)0
+:)");
     expect_prompt_at(5);
 
     screen_answer("9");
@@ -118,8 +121,12 @@ TEST_F(ZelangSession, AnsweringTheModeInForceClearsNothing) {
     line("still here");
     screen_answer("9");
     EXPECT_EQ(h.screen().mode(), 9);
-    EXPECT_EQ(row(3), "still here");
-    EXPECT_EQ(row(5), "(0,1,2,7,8,9,11,12,13)9");
+    EXPECT_EQ(dump(), R"(: display
+(text): still here
+still here
+: screen
+(0,1,2,7,8,9,11,12,13)9
+:)");
     expect_prompt_at(6);
 }
 
@@ -148,8 +155,13 @@ TEST_F(ZelangSession, AnIgnoredAnswerKeepsTheModeOnLaterPasses) {
     line("display");
     line("x");
     EXPECT_EQ(h.screen().mode(), 12);
-    EXPECT_EQ(row(1), ": screen");
-    EXPECT_EQ(row(6), "x");
+    EXPECT_EQ(dump(), R"(: screen
+(0,1,2,7,8,9,11,12,13)10
+:
+: display
+(text): x
+x
+:)");
     expect_prompt_at(7);
 }
 
