@@ -54,24 +54,29 @@ constexpr uint32_t EARLY = 10;
 constexpr uint32_t MIDDLE_BY = MIDDLE_AT + zc::WAIT_STEP_MS + EARLY;
 constexpr uint32_t INNER_BY = INNER_AT + 2 * zc::WAIT_STEP_MS + EARLY;
 
+// Types a line that is no command and returns the time the beep was
+// queued, with the notice's first statements under way.
+uint32_t start_notice(Headless& h) {
+    h.type("bad");
+    h.type("\r", false);
+    h.advance(20);
+    EXPECT_EQ(h.tones().size(), 1u);
+    return h.tones().empty() ? 0 : h.tones().back().queued_ms;
+}
+
+// Lets virtual time pass up to `t` (which may lie across the clock's wrap).
+void advance_to(Headless& h, uint32_t t) {
+    const int32_t left = static_cast<int32_t>(t - h.now_ms());
+    ASSERT_GE(left, 0);
+    h.advance(static_cast<uint32_t>(left));
+}
+
 struct NoticeTest : ::testing::Test {
     Headless h;
     void SetUp() override { h.start(zelshell::SUB_MAIN); }
 
-    // Types a line that is no command and returns the time the beep was
-    // queued, with the notice's first statements under way.
-    uint32_t start_notice(const std::string& line = "bad") {
-        h.type(line);
-        h.type("\r", false);
-        h.advance(20);
-        EXPECT_EQ(h.tones().size(), 1u);
-        return h.tones().empty() ? 0 : h.tones().back().queued_ms;
-    }
-    void advance_to(uint32_t t) {
-        const int32_t left = static_cast<int32_t>(t - h.now_ms());
-        ASSERT_GE(left, 0);
-        h.advance(static_cast<uint32_t>(left));
-    }
+    uint32_t start_notice() { return ::start_notice(h); }
+    void advance_to(uint32_t t) { ::advance_to(h, t); }
     std::string row(int r) { return trimmed(h.row_text(r)); }
     // What the notice prints at row r, column 16.
     std::string text_at(int r, size_t length) { return h.row_text(r).substr(15, length); }
@@ -157,12 +162,7 @@ TEST_F(NoticeTest, DrawsOverTheOldScreenAndKeepsWhatItDoesNotCover) {
 TEST_F(NoticeTest, EnterClearsTheScreenAndThePromptStartsInTheCorner) {
     h.type("bad\r");
     h.type("\r");
-    const zc::Screen s = h.screen();
-    EXPECT_EQ(row(1), "Z:>");
-    EXPECT_EQ(s.cursor_row(), 1);
-    EXPECT_EQ(s.cursor_col(), 4);
-    EXPECT_TRUE(rows_blank(s, 2, 25));
-    EXPECT_EQ(s.palette_rgb(0), zc::palette64()[1]);
+    EXPECT_TRUE(cleared_to_prompt(h.screen()));
     // The next line is read as usual.
     h.type("time\r");
     EXPECT_EQ(row(2), "09:05:07");
@@ -198,8 +198,8 @@ Z:>bad
             ??????????????????????????????????????)");
 
     h.type("\r");
-    EXPECT_EQ(row(1), "Z:>");  // nothing typed during the notice reaches the prompt
-    EXPECT_EQ(h.screen().cursor_col(), 4);
+    // Nothing typed during the notice reaches the prompt.
+    EXPECT_TRUE(cleared_to_prompt(h.screen()));
 }
 
 // A key pressed during a wait ends it and stays queued for the key loop;
@@ -223,12 +223,8 @@ TEST(NoticeKeys, KeysEndOnlyTheWaitTheyArePressedIn) {
         SCOPED_TRACE(c.name);
         Headless h;
         h.start(zelshell::SUB_MAIN);
-        h.type("bad");
-        h.type("\r", false);
-        h.advance(20);
-        ASSERT_EQ(h.tones().size(), 1u);
-        const uint32_t t = h.tones()[0].queued_ms;
-        auto to = [&](uint32_t offset) { h.advance(t + offset - h.now_ms()); };
+        const uint32_t t = start_notice(h);
+        auto to = [&](uint32_t offset) { advance_to(h, t + offset); };
 
         if (c.middle_absent < c.press_at) {
             to(c.middle_absent);
@@ -262,8 +258,7 @@ TEST_F(NoticeTest, EnterTypedEarlyClearsAsSoonAsTheTextsArePrinted) {
     EXPECT_TRUE(drawn(h.screen(), MIDDLE));
     EXPECT_TRUE(absent(h.screen(), INNER));
     h.settle();
-    EXPECT_EQ(row(1), "Z:>");
-    EXPECT_TRUE(rows_blank(h.screen(), 2, 25));
+    EXPECT_TRUE(cleared_to_prompt(h.screen()));
     EXPECT_LT(h.now_ms() - t, 1600u);
 }
 
@@ -289,8 +284,7 @@ TEST_F(NoticeTest, SecondEnterGivesAnEmptyLineAndTheNoticeAgain) {
     EXPECT_EQ(text_at(10, 6), "Error!");
     EXPECT_TRUE(drawn(h.screen(), INNER));
     h.type("\r");
-    EXPECT_EQ(row(1), "Z:>");
-    EXPECT_TRUE(rows_blank(h.screen(), 2, 25));
+    EXPECT_TRUE(cleared_to_prompt(h.screen()));
 }
 
 // The platform's millisecond clock wraps every 49.7 days. A one-second wait
@@ -301,12 +295,8 @@ TEST(NoticeClockWrap, WaitsAcrossTheWrapLastASecond) {
         Headless h;
         h.set_ticks(0u - before_wrap - 20);
         h.start(zelshell::SUB_MAIN);
-        h.type("bad");
-        h.type("\r", false);
-        h.advance(20);
-        ASSERT_EQ(h.tones().size(), 1u);
-        const uint32_t t = h.tones()[0].queued_ms;
-        auto to = [&](uint32_t offset) { h.advance(t + offset - h.now_ms()); };
+        const uint32_t t = start_notice(h);
+        auto to = [&](uint32_t offset) { advance_to(h, t + offset); };
         to(MIDDLE_AT - EARLY);
         EXPECT_TRUE(drawn(h.screen(), OUTER));
         EXPECT_TRUE(absent(h.screen(), MIDDLE));

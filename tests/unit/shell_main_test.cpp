@@ -43,12 +43,7 @@ TEST_F(ShellTest, StartScreenGreetsAndPrompts) {
 TEST_F(ShellTest, ClsClearsAndPromptsInTheCorner) {
     h.type("time\r");
     h.type("cls\r");
-    const zc::Screen s = h.screen();
-    EXPECT_EQ(row(1), "Z:>");
-    EXPECT_EQ(s.cursor_row(), 1);
-    EXPECT_EQ(s.cursor_col(), 4);
-    EXPECT_TRUE(rows_blank(s, 2, 25));
-    EXPECT_EQ(s.palette_rgb(0), zc::palette64()[1]);
+    EXPECT_TRUE(cleared_to_prompt(h.screen()));
     EXPECT_TRUE(h.commands().empty());
 }
 
@@ -143,8 +138,7 @@ TEST(ShellWords, QuotedWordRunsItsCommand) {
         Headless h;
         h.start(zelshell::SUB_MAIN);
         h.type("\"cls\"\r");
-        EXPECT_EQ(trimmed(h.row_text(1)), "Z:>");
-        EXPECT_TRUE(rows_blank(h.screen(), 2, 25));
+        EXPECT_TRUE(cleared_to_prompt(h.screen()));
     }
     {
         Headless h;
