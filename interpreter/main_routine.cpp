@@ -19,14 +19,9 @@ Single S_SINGLE;
 
 namespace {
 
-// A prompt and its line input form one statement.
-void ask(const Text& prompt, Text& variable) {
-    sub_print(prompt, NO_LINE_END, NO_FIT);
-    sub_input(variable);
-    after_statement();
-}
-
-void ask(const Text& prompt, Single& variable) {
+// A prompt and its line input form one statement; `variable` is a Text or a Single.
+template <typename Variable>
+void ask(const Text& prompt, Variable& variable) {
     sub_print(prompt, NO_LINE_END, NO_FIT);
     sub_input(variable);
     after_statement();
@@ -95,6 +90,7 @@ void SUB_MAIN() {
             ask("Ending axis x: ", X3);
             ask("Ending axis y: ", Y3);
             ask("Color: ", C);
+            // "Prewive" is the prompt as users know it: keep the spelling.
             ask("Prewive time in sec: ", S_SINGLE);
             sub_cls();
             after_statement();

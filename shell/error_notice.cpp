@@ -27,6 +27,7 @@ void SUB_ERROR() {
     after_statement();
     sub_locate(12, 16);
     after_statement();
+    // Lower case here, unlike the greeting's "ZelvoraOs": keep both as they are.
     sub_print("Invalid zelvoraos command", LINE_END);
     after_statement();
     sub_locate(13, 16);

@@ -31,6 +31,7 @@ void paint() {
 void SUB_MAIN() {
     A.clear();
 
+    // "Ecs" is how the users know this hint: keep the spelling.
     sub_print("To exit press Ecs", LINE_END);
     after_statement();
 
