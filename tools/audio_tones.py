@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """List the tones in a raw sound capture.
 
-Reads signed 16-bit little-endian stereo at 22050 Hz (what SDL's disk audio
-driver writes for our device) and prints one line per tone heard:
+Reads what SDL's disk audio driver writes for our device: by default signed
+16-bit little-endian stereo at 22050 Hz; --rate, --format and --channels
+read a device that opened with another spec. Prints one line per tone heard:
 
     start_ms duration_ms freq_hz
 
@@ -11,29 +12,42 @@ between silences; sound that changes pitch without a silence between (tones
 queued back to back) is split where the spacing of its rising zero crossings
 changes. Back-to-back tones within about one percent of each other's pitch
 are reported as one. The frequency is the number of rising zero crossings
-over the tone's duration. A warning goes to stderr when the two channels
-differ.
+over the tone's duration. A warning goes to stderr when the channels differ.
 """
 
+import argparse
 import array
 import sys
 
-RATE = 22050
-THRESHOLD = 64           # quieter than this counts as silence
+RATE = 22050             # set from --rate
+THRESHOLD = 64           # quieter than this counts as silence (16-bit scale)
 GAP = RATE * 2 // 1000   # a silence this long (2 ms) ends a tone
 TOLERANCE = 1.2          # samples a crossing may stray from a steady pitch
 
+# SDL's sample formats: array type code, byte order, offset to signed, scale to 16 bits.
+FORMATS = {
+    "s16le": ("h", "little", 0, 1),
+    "s16be": ("h", "big", 0, 1),
+    "u16le": ("H", "little", 32768, 1),
+    "u16be": ("H", "big", 32768, 1),
+    "s8": ("b", None, 0, 256),
+    "u8": ("B", None, 128, 256),
+}
 
-def read_capture(path):
-    samples = array.array("h")
+
+def read_capture(path, fmt="s16le", channels=2):
+    """The capture's channels, each as a list of signed 16-bit-scale samples."""
+    code, order, offset, scale = FORMATS[fmt]
+    samples = array.array(code)
     with open(path, "rb") as f:
         data = f.read()
-    if len(data) % 4:
-        raise ValueError(f"{path}: {len(data)} bytes is not whole stereo frames")
+    frame = samples.itemsize * channels
+    if len(data) % frame:
+        raise ValueError(f"{path}: {len(data)} bytes is not whole {channels}-channel frames")
     samples.frombytes(data)
-    if sys.byteorder == "big":
+    if order is not None and order != sys.byteorder:
         samples.byteswap()
-    return samples[0::2], samples[1::2]
+    return [[(v - offset) * scale for v in samples[c::channels]] for c in range(channels)]
 
 
 def sounding_stretches(x):
@@ -163,18 +177,26 @@ def tones(x):
 
 
 def main(argv):
-    if len(argv) != 2:
-        print("usage: audio_tones.py CAPTURE.raw", file=sys.stderr)
-        return 2
+    global RATE, GAP
+    parser = argparse.ArgumentParser(description="List the tones in a raw sound capture.")
+    parser.add_argument("capture")
+    parser.add_argument("--rate", type=int, default=22050)
+    parser.add_argument("--format", choices=sorted(FORMATS), default="s16le")
+    parser.add_argument("--channels", type=int, default=2)
+    args = parser.parse_args(argv[1:])
+    RATE = args.rate
+    GAP = RATE * 2 // 1000
     try:
-        left, right = read_capture(argv[1])
+        chans = read_capture(args.capture, args.format, args.channels)
     except (OSError, ValueError) as e:
         print(e, file=sys.stderr)
         return 2
-    differ = sum(1 for a, b in zip(left, right) if a != b)
-    if differ:
-        print(f"warning: left and right channels differ in {differ} frames", file=sys.stderr)
-    for begin, finish, freq in tones(left):
+    first = chans[0]
+    for n, other in enumerate(chans[1:], start=2):
+        differ = sum(1 for a, b in zip(first, other) if a != b)
+        if differ:
+            print(f"warning: channels 1 and {n} differ in {differ} frames", file=sys.stderr)
+    for begin, finish, freq in tones(first):
         print(f"{1000 * begin / RATE:.1f} {1000 * (finish - begin) / RATE:.1f} {freq:.1f}")
     return 0
 

@@ -1,9 +1,13 @@
 // Line input: polls the keys every 10 ms and hands each to the line editor.
+#include <cmath>
+#include <limits>
+
 #include "console/console.h"
 #include "console/input/line_editor.h"
 #include "console/input/number_input.h"
 #include "console/frame/platform.h"
 #include "console/frame/timing.h"
+#include "console/screen/rounding.h"
 
 using namespace zc;
 
@@ -59,5 +63,8 @@ void sub_input(Single& variable) {
 }
 
 int64_t func_round(Single value) {
-    return round_to_even(value);
+    const double r = round_half_even(value);
+    // 2^63 and beyond, infinities and NaN have no 64-bit integer.
+    if (!(std::fabs(r) < 0x1p63)) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(r);
 }

@@ -10,16 +10,14 @@ using namespace zc;
 
 namespace {
 
-// Silence queued when the device opens, before the first tone.
-constexpr double LEAD_IN_SECONDS = 0.37;
-
 // Opens the sound device at the first tone or beep; a device that cannot be
 // opened ends the process.
 void ensure_audio() {
     Platform& p = platform();
     if (p.audio_open) return;
-    // Queued first, so that the device's very first buffer is already part of it.
-    p.tones.push(std::vector<int16_t>(static_cast<size_t>(LEAD_IN_SECONDS * SAMPLE_RATE), 0));
+    // Queued first, so that the device's very first buffer is already part
+    // of it; it takes its length at the rate the device opens with.
+    p.tones.push(0.0, LEAD_IN_SECONDS);
     if (!p.frontend->open_audio(p.tones)) p.frontend->exit_now(EXIT_NO_SOUND);
     p.audio_open = true;
 }
@@ -27,7 +25,7 @@ void ensure_audio() {
 uint64_t queue_tone(double frequency, double ticks) {
     Platform& p = platform();
     ensure_audio();
-    const uint64_t id = p.tones.push(synthesize_tone(frequency, ticks));
+    const uint64_t id = p.tones.push(frequency, ticks / TICKS_PER_SECOND);
     p.frontend->tone_queued(id, frequency, ticks);
     return id;
 }

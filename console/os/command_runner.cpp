@@ -1,6 +1,7 @@
 #include "console/os/command_runner.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,7 +47,18 @@ void spawn_and_wait(const std::vector<std::string>& argv) {
     const pid_t pid = fork();
     if (pid < 0) return;
     if (pid == 0) {
-        // Child: only async-signal-safe calls from here to exec.
+        // Child: only async-signal-safe calls from here to exec. The command
+        // starts as it would on its own: the program thread runs with most
+        // signals blocked and the process may ignore some, and exec keeps
+        // both. Every action goes back to the default first, then the mask
+        // is emptied; the C library's own signals refuse the change, but they
+        // have handlers here, which exec resets anyway.
+        struct sigaction default_action {};
+        default_action.sa_handler = SIG_DFL;
+        for (int sig = 1; sig < NSIG; ++sig) sigaction(sig, &default_action, nullptr);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         setsid();  // no controlling terminal
         int null_fd = open("/dev/null", O_RDWR);
         if (null_fd >= 0) {
@@ -66,12 +78,14 @@ void spawn_and_wait(const std::vector<std::string>& argv) {
 }  // namespace
 
 std::string shell_command_line(const std::string& command) {
-    // The first word, after any blanks, possibly between double quotes.
+    // The first word, after any blanks, possibly between double quotes; a
+    // word without quotes ends at a blank or one of the shell's operators.
     const size_t start = command.find_first_not_of(" \t");
     if (start == std::string::npos) return command;
     const bool quoted = command[start] == '"';
     const size_t name_start = quoted ? start + 1 : start;
-    const size_t name_end = quoted ? command.find('"', name_start) : command.find_first_of(" \t", name_start);
+    const size_t name_end =
+        quoted ? command.find('"', name_start) : command.find_first_of(" \t;&|<>()", name_start);
     const std::string first = command.substr(name_start, name_end == std::string::npos ? std::string::npos : name_end - name_start);
     if (!executable_here(first)) return command;
     return command.substr(0, name_start) + "./" + command.substr(name_start);

@@ -7,10 +7,11 @@ namespace zc {
 
 // Runs `command` with /bin/sh -c in the current directory, with this
 // process's environment, no terminal, /dev/null for standard input, output
-// and error and no other open descriptors, and waits until it has ended. A
-// command whose first word names an executable file in the current directory
-// runs that file, as the PC's command interpreter finds it there before the
-// PATH. An empty command opens a terminal window running the user's shell
+// and error, no other open descriptors and no signal blocked or ignored, and
+// waits until it has ended. A command whose first word (up to a blank or one
+// of ; & | < > ( ) ) names an executable file in the current directory runs
+// that file, as the PC's command interpreter finds it there before the PATH.
+// An empty command opens a terminal window running the user's shell
 // (x-terminal-emulator or xterm) and waits until it is closed. Every failure
 // is silent.
 void run_shell_command(const std::string& command);

@@ -153,17 +153,18 @@ void Screen::print(const std::string& text, bool line_end, bool fit) {
     touch();
 }
 
-// Column 1 of the next row. Below the scrolling region the rows scroll up
-// and the cursor stays on the region's last row. On the bottom row, which
-// lies outside the region, the cursor stays put and the region scrolls, as
-// on the PC: the bottom row keeps its text and the rows above move up.
+// Column 1 of the next row. A move below the scrolling region, from its
+// last row or from the bottom row outside it, scrolls the region up and
+// leaves the cursor on the region's last row; the bottom row keeps its text.
 void Screen::newline() {
     col_ = 1;
     held_ = false;
-    if (row_ == scroll_bottom_ || row_ >= rows_)
+    if (row_ >= scroll_bottom_) {
         scroll_up();
-    else
+        row_ = scroll_bottom_;
+    } else {
         ++row_;
+    }
 }
 
 void Screen::scroll_up() {

@@ -5,8 +5,10 @@
 
 namespace zc {
 
-// Opens the audio device (22050 Hz, AUDIO_S16SYS, stereo, a small buffer) and
-// feeds it from `queue` through SDL_mixer's music hook. False when it cannot open.
+// Opens the audio device, asking for SAMPLE_RATE Hz, signed 16-bit, stereo
+// and a small buffer, and feeds it from `queue` through SDL_mixer's music
+// hook at the rate, in the format and on the channels it actually opened
+// with. False when it cannot be opened.
 bool open_sdl_audio(ToneQueue& queue);
 void close_sdl_audio();
 

@@ -27,30 +27,33 @@ bool valid_tone(double frequency, double ticks)
     return frequency_ok && ticks_ok;
 }
 
-std::vector<int16_t> synthesize_tone(double frequency, double ticks, int sample_rate)
+uint64_t tone_length(double frequency, double seconds, int sample_rate)
 {
-    std::vector<int16_t> samples;
-    if (!valid_tone(frequency, ticks) || ticks == 0.0 || sample_rate <= 0) return samples;
-
-    const double seconds = ticks / TICKS_PER_SECOND;
-    if (frequency == 0.0) {
-        samples.assign(static_cast<size_t>(std::llround(seconds * sample_rate)), 0);
-        return samples;
-    }
-
+    if (!(seconds > 0.0) || sample_rate <= 0 || !(frequency >= 0.0)) return 0;
+    if (frequency == 0.0) return static_cast<uint64_t>(std::llround(seconds * sample_rate));
     // The small allowance keeps a duration that holds an exact number of
     // periods from losing its last one to rounding.
     const double whole_periods = std::floor(seconds * frequency + 1e-9);
-    const auto count = static_cast<size_t>(std::llround(whole_periods * sample_rate / frequency));
-    samples.resize(count);
+    return static_cast<uint64_t>(std::llround(whole_periods * sample_rate / frequency));
+}
+
+int16_t tone_sample(double frequency, int sample_rate, uint64_t n)
+{
+    if (frequency == 0.0 || sample_rate <= 0) return 0;
     // Phase from the sample index, not an accumulated step, so a period that
-    // is not a whole number of samples stays on pitch without drift.
-    const double step = frequency / sample_rate;
-    for (size_t n = 0; n < count; ++n) {
-        const double cycles = static_cast<double>(n) * step;
-        const double phase = cycles - std::floor(cycles);
-        samples[n] = static_cast<int16_t>(std::lround(FULL_VOLUME * triangle(phase)));
-    }
+    // is not a whole number of samples stays on pitch without drift, and a
+    // tone made piece by piece equals the tone made whole.
+    const double cycles = static_cast<double>(n) * (frequency / sample_rate);
+    const double phase = cycles - std::floor(cycles);
+    return static_cast<int16_t>(std::lround(FULL_VOLUME * triangle(phase)));
+}
+
+std::vector<int16_t> synthesize_tone(double frequency, double ticks, int sample_rate)
+{
+    std::vector<int16_t> samples;
+    if (!valid_tone(frequency, ticks)) return samples;
+    samples.resize(tone_length(frequency, ticks / TICKS_PER_SECOND, sample_rate));
+    for (size_t n = 0; n < samples.size(); ++n) samples[n] = tone_sample(frequency, sample_rate, n);
     return samples;
 }
 

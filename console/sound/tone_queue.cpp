@@ -4,28 +4,38 @@
 
 namespace zc {
 
-namespace {
-
 // A tone without samples has nothing to wait for once it reaches the front:
 // its turn has come, so it counts as started and leaves the queue.
-template <typename Queue>
-void retire_empty_front(Queue& queue, uint64_t& started_upto)
+void ToneQueue::retire_empty_front()
 {
-    while (!queue.empty() && queue.front().samples.empty()) {
-        started_upto = queue.front().id;
-        queue.pop_front();
+    while (!queue_.empty() && queue_.front().length == 0) {
+        started_upto_ = queue_.front().id;
+        queue_.pop_front();
     }
 }
 
-}  // namespace
-
-uint64_t ToneQueue::push(std::vector<int16_t> samples)
+uint64_t ToneQueue::push(double frequency, double seconds)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     const uint64_t id = next_id_++;
-    queue_.push_back(Tone{id, std::move(samples)});
-    retire_empty_front(queue_, started_upto_);
+    queue_.push_back(Tone{id, frequency, seconds, tone_length(frequency, seconds, rate_)});
+    retire_empty_front();
     return id;
+}
+
+void ToneQueue::set_rate(int sample_rate)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    rate_ = sample_rate;
+    for (Tone& tone : queue_)
+        if (tone.pos == 0) tone.length = tone_length(tone.frequency, tone.seconds, rate_);
+    retire_empty_front();
+}
+
+int ToneQueue::rate() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return rate_;
 }
 
 void ToneQueue::mix(int16_t* out, int frames)
@@ -36,21 +46,16 @@ void ToneQueue::mix(int16_t* out, int frames)
     while (written < frames && !queue_.empty()) {
         Tone& tone = queue_.front();
         if (tone.pos == 0) started_upto_ = tone.id;
-        const size_t left = tone.samples.size() - tone.pos;
-        const size_t n = std::min(left, static_cast<size_t>(frames - written));
-        for (size_t i = 0; i < n; ++i) {
-            const int16_t s = tone.samples[tone.pos + i];
-            out[2 * (written + i)] = s;
-            out[2 * (written + i) + 1] = s;
-        }
+        const uint64_t n = std::min<uint64_t>(tone.length - tone.pos, static_cast<uint64_t>(frames - written));
+        for (uint64_t i = 0; i < n; ++i) out[written + i] = tone_sample(tone.frequency, rate_, tone.pos + i);
         tone.pos += n;
         written += static_cast<int>(n);
-        if (tone.pos == tone.samples.size()) {
+        if (tone.pos == tone.length) {
             queue_.pop_front();
-            retire_empty_front(queue_, started_upto_);
+            retire_empty_front();
         }
     }
-    std::fill(out + 2 * written, out + 2 * frames, int16_t{0});
+    std::fill(out + written, out + frames, int16_t{0});
 }
 
 bool ToneQueue::started(uint64_t id) const

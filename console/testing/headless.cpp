@@ -127,11 +127,11 @@ void Headless::move_time_to(uint32_t ms) {
         now_ = now_ + 1;
         ++elapsed_ms_;
         if (!audio_opened_) continue;
-        const uint64_t due = (elapsed_ms_ - audio_opened_elapsed_) * SAMPLE_RATE / 1000;
+        const uint64_t due = (elapsed_ms_ - audio_opened_elapsed_) * static_cast<uint64_t>(audio_rate_) / 1000;
         if (due > samples_played_) {
             const size_t frames = static_cast<size_t>(due - samples_played_);
             const size_t at = audio_.size();
-            audio_.resize(at + frames * 2);
+            audio_.resize(at + frames);
             p.tones.mix(audio_.data() + at, static_cast<int>(frames));
             samples_played_ = due;
         }
@@ -217,9 +217,10 @@ void Headless::sleep(uint32_t ms, Wait why) {
 
 void Headless::yield() { sleep(0, Wait::Key); }
 
-bool Headless::open_audio(ToneQueue&) {
+bool Headless::open_audio(ToneQueue& queue) {
     std::lock_guard lock(mutex_);
     if (audio_fails_) return false;
+    queue.set_rate(audio_rate_);
     audio_opened_ = true;
     audio_opened_ms_ = now_;
     audio_opened_elapsed_ = elapsed_ms_;

@@ -18,6 +18,7 @@
 #include "console/frame/frontend.h"
 #include "console/input/keys.h"
 #include "console/screen/screen.h"
+#include "console/sound/tone.h"
 
 namespace zc {
 
@@ -65,11 +66,13 @@ public:
     int window_height() const;
 
     // Sound: every tone queued (not counting the lead-in silence), whether the
-    // device was opened, and the stereo stream played so far.
+    // device was opened, and the mono stream played so far at the device's
+    // rate, which a test may change before the device opens.
     std::vector<ToneRecord> tones() const { return tones_; }
     bool audio_opened() const { return audio_opened_; }
     uint32_t audio_opened_ms() const { return audio_opened_ms_; }
     void fail_audio_open() { audio_fails_ = true; }
+    void set_audio_rate(int rate) { audio_rate_ = rate; }
     const std::vector<int16_t>& audio() const { return audio_; }
 
     // Commands run through the command interpreter; `runner` may stand in
@@ -124,6 +127,7 @@ private:
 
     bool audio_opened_ = false;
     bool audio_fails_ = false;
+    int audio_rate_ = SAMPLE_RATE;
     uint32_t audio_opened_ms_ = 0;
     std::vector<ToneRecord> tones_;
     std::vector<uint64_t> tone_ids_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "console/os/command_runner.h"
 
@@ -96,6 +99,47 @@ TEST_F(CommandRunnerTest, FindsAProgramHereBeforeThePath) {
     }
 }
 
+// The name of a program in the current directory ends at a blank, a quote
+// or any of the shell's operator characters; what follows still works as the
+// shell's redirection, list or pipe.
+TEST_F(CommandRunnerTest, ProgramHereEndsAtTheShellsOperators) {
+    script(dir / "Prog.exe", "echo here \"$@\" > ran.txt; echo printed");
+    std::ofstream(dir / "in.txt") << "input\n";
+    struct Case {
+        const char* command;
+        const char* line;                // handed to /bin/sh
+        std::optional<std::string> log;  // log.txt afterwards
+    };
+    const Case cases[] = {
+        {"Prog.exe>log.txt", "./Prog.exe>log.txt", "printed\n"},
+        {"Prog.exe>>log.txt", "./Prog.exe>>log.txt", "printed\n"},
+        {"Prog.exe&&echo and>log.txt", "./Prog.exe&&echo and>log.txt", "and\n"},
+        {"Prog.exe;echo then>log.txt", "./Prog.exe;echo then>log.txt", "then\n"},
+        {"Prog.exe|cat>log.txt", "./Prog.exe|cat>log.txt", "printed\n"},
+        {"Prog.exe<in.txt>log.txt", "./Prog.exe<in.txt>log.txt", "printed\n"},
+        {"Prog.exe&wait;cat ran.txt>log.txt", "./Prog.exe&wait;cat ran.txt>log.txt", "here\n"},
+        {" Prog.exe 1>log.txt", " ./Prog.exe 1>log.txt", "printed\n"},
+        {"\"Prog.exe\">log.txt", "\"./Prog.exe\">log.txt", "printed\n"},
+        // A subshell's parentheses: only the name is looked up here.
+        {"Prog.exe;(echo sub)>log.txt", "./Prog.exe;(echo sub)>log.txt", "sub\n"},
+        {"Prog.exe)", "./Prog.exe)", std::nullopt},  // the shell's syntax error: nothing runs
+        {"Prog.exe(", "./Prog.exe(", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(zc::shell_command_line(c.command), c.line);
+        fs::remove(dir / "ran.txt");
+        fs::remove(dir / "log.txt");
+        zc::run_shell_command(c.command);
+        EXPECT_EQ(read(dir / "log.txt"), c.log);
+        if (c.log) {
+            EXPECT_EQ(read(dir / "ran.txt"), "here\n");
+        }
+    }
+    // A longer word that merely begins with the name is not the program.
+    EXPECT_EQ(zc::shell_command_line("Prog.exe2>log.txt"), "Prog.exe2>log.txt");
+}
+
 // The command gets /dev/null for its standard files, no terminal (a session
 // of its own) and none of this process's other descriptors.
 TEST_F(CommandRunnerTest, StartsWithNullStdioNoTerminalAndNoOtherDescriptors) {
@@ -121,6 +165,48 @@ TEST_F(CommandRunnerTest, StartsWithNullStdioNoTerminalAndNoOtherDescriptors) {
     session >> pid >> sid >> tty;
     EXPECT_EQ(sid, pid);  // a session leader without a controlling terminal
     EXPECT_EQ(tty, 0);
+}
+
+// The program thread runs with most signals blocked (SDL blocks them in the
+// threads it makes) and the process may ignore some; a started command gets
+// neither, as when it is started on its own. The terminal that an empty
+// command opens is started directly; a stand-in in awk, which leaves its
+// signal state alone, reports it. /bin/sh may unblock signals itself, so the
+// command's own state shows in what it ignores and in an alarm ending it.
+TEST_F(CommandRunnerTest, StartsWithNoSignalBlockedOrIgnored) {
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    std::ofstream(bin / "x-terminal-emulator")
+        << "#!/usr/bin/awk -f\n"
+           "BEGIN { while ((getline line < \"/proc/self/status\") > 0)\n"
+           "    if (line ~ /^Sig(Blk|Ign):/) print line > \"terminal.txt\" }\n";
+    chmod((bin / "x-terminal-emulator").c_str(), 0755);
+    prepend_path(bin);
+
+    struct sigaction ignore {}, old_alrm {}, old_int {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGALRM, &ignore, &old_alrm);
+    sigaction(SIGINT, &ignore, &old_int);
+    std::thread program([] {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGCHLD, SIGWINCH, SIGVTALRM, SIGPROF})
+            sigaddset(&blocked, sig);
+        pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+        zc::run_shell_command("");
+        zc::run_shell_command("grep -E '^Sig(Blk|Ign):' /proc/$$/status > shell.txt");
+        zc::run_shell_command("kill -ALRM $$; echo lived > alarm.txt");
+        zc::run_shell_command("kill -INT $$; echo lived > interrupt.txt");
+    });
+    program.join();
+    sigaction(SIGALRM, &old_alrm, nullptr);
+    sigaction(SIGINT, &old_int, nullptr);
+
+    const std::string clear = "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n";
+    EXPECT_EQ(read(dir / "terminal.txt"), clear);
+    EXPECT_EQ(read(dir / "shell.txt"), clear);
+    EXPECT_FALSE(fs::exists(dir / "alarm.txt"));
+    EXPECT_FALSE(fs::exists(dir / "interrupt.txt"));
 }
 
 TEST_F(CommandRunnerTest, WaitsUntilTheCommandHasEnded) {

@@ -7,6 +7,7 @@
 
 #include "console/screen/font.h"
 #include "console/screen/screen.h"
+#include "console/testing/screen_text.h"
 
 namespace zc {
 namespace {
@@ -137,21 +138,42 @@ TEST(ScreenPrint, LongTextScrollsRowByRow) {
 }
 
 // On the bottom row, outside the scrolling region, a line end scrolls the
-// region and the cursor stays on the bottom row.
-TEST(ScreenPrint, LineEndOnTheBottomRowScrollsTheRegionAndStays) {
+// region like any move below it and leaves the cursor on the region's last
+// row; the bottom row keeps its text.
+TEST(ScreenPrint, LineEndOnTheBottomRowScrollsTheRegionAndMovesIntoIt) {
     Screen s;
     s.print("top", false, true);
     s.locate(24, 1);
     s.print("above", false, true);
     s.locate(25, 1);
     s.print("Press any key", true, true);
-    expect_cursor(s, {25, 1, false});
+    expect_cursor(s, {24, 1, false});
     EXPECT_EQ(row_text(s, 23), padded("above"));
     EXPECT_EQ(row_text(s, 24), padded(""));
     EXPECT_EQ(row_text(s, 25), padded("Press any key"));
     EXPECT_EQ(row_text(s, 1), padded(""));
     s.print("next", false, true);
-    EXPECT_EQ(row_text(s, 25), padded("nexts any key"));
+    EXPECT_EQ(row_text(s, 24), padded("next"));
+    EXPECT_EQ(row_text(s, 25), padded("Press any key"));
+}
+
+// The same move when a text fills the bottom row to its last column and
+// more follows, on a text and on a graphics screen.
+TEST(ScreenPrint, TextRunningOffTheBottomRowContinuesOnTheRegionsLastRow) {
+    for (int mode : {0, 12}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        Screen s;
+        s.select_mode(mode);
+        const int bottom = s.rows();
+        s.locate(bottom - 1, 1);
+        s.print("above", false, true);
+        s.locate(bottom, 1);
+        s.print(std::string(80, 'z') + "tail", false, false);
+        expect_cursor(s, {bottom - 1, 5, false});
+        EXPECT_EQ(screen_row_text(s, bottom - 2), padded("above"));
+        EXPECT_EQ(screen_row_text(s, bottom - 1), padded("tail"));
+        EXPECT_EQ(screen_row_text(s, bottom), std::string(80, 'z'));
+    }
 }
 
 TEST(ScreenPrint, FortyColumnTextScreenWrapsAtColumnForty) {

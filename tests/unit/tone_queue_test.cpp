@@ -7,75 +7,131 @@
 #include <thread>
 #include <vector>
 
+#include "console/sound/tone.h"
+
 namespace {
 
+using zc::TICKS_PER_SECOND;
 using zc::ToneQueue;
 using Samples = std::vector<int16_t>;
 
-// Distinct, non-zero samples so any loss, repeat or reordering shows.
-Samples ramp(int16_t first, int count)
+Samples mix(ToneQueue& q, int frames)
 {
-    Samples s;
-    for (int i = 0; i < count; ++i) s.push_back(static_cast<int16_t>(first + i));
-    return s;
+    Samples out(static_cast<size_t>(frames), int16_t{-999});
+    q.mix(out.data(), frames);
+    return out;
 }
 
-// Mixes `frames` frames; checks both channels agree and returns the left one.
-Samples mix_mono(ToneQueue& q, int frames)
+// Mixes in pieces of `chunk` until `count` samples have come out.
+Samples mix_all(ToneQueue& q, size_t count, int chunk)
 {
-    std::vector<int16_t> stereo(2 * static_cast<size_t>(frames), int16_t{-999});
-    q.mix(stereo.data(), frames);
-    Samples mono;
-    for (int i = 0; i < frames; ++i) {
-        EXPECT_EQ(stereo[2 * i], stereo[2 * i + 1]) << "frame " << i;
-        mono.push_back(stereo[2 * i]);
+    Samples got;
+    while (got.size() < count) {
+        const Samples part = mix(q, chunk);
+        got.insert(got.end(), part.begin(), part.end());
     }
-    return mono;
+    got.resize(count);
+    return got;
 }
+
+struct ToneSpec {
+    double frequency;
+    double ticks;
+};
+
+uint64_t push(ToneQueue& q, ToneSpec t) { return q.push(t.frequency, t.ticks / TICKS_PER_SECOND); }
+
+// The tones made whole, one after another.
+Samples whole(const std::vector<ToneSpec>& tones, int rate)
+{
+    Samples all;
+    for (const ToneSpec& t : tones) {
+        const Samples s = zc::synthesize_tone(t.frequency, t.ticks, rate);
+        all.insert(all.end(), s.begin(), s.end());
+    }
+    return all;
+}
+
+// At 4000 Hz a 1000 Hz tone has periods of exactly four samples, so lengths
+// below are easy to count: one period a millisecond.
+constexpr int EASY_RATE = 4000;
+uint64_t push_periods(ToneQueue& q, int periods) { return q.push(1000, periods / 1000.0); }
+const Samples ONE_PERIOD = {0, 32767, 0, -32767};
 
 TEST(ToneQueue, IdsStartAtOneAndGrow)
 {
     ToneQueue q;
-    EXPECT_EQ(q.push(ramp(1, 3)), 1u);
-    EXPECT_EQ(q.push(ramp(1, 3)), 2u);
-    EXPECT_EQ(q.push({}), 3u);
+    EXPECT_EQ(q.push(440, 1), 1u);
+    EXPECT_EQ(q.push(0, 1), 2u);
+    EXPECT_EQ(q.push(440, 0), 3u);
 }
 
-// Tones come out in order, back to back, whatever the device's chunk size,
-// and the device gets silence once they are used up.
-TEST(ToneQueue, PlaysInOrderWithoutGapsThenSilence)
+// Tones are made as they go out, a device buffer at a time; whatever the
+// rate and the buffer size, what comes out equals the tones made whole,
+// sample for sample, back to back, then silence.
+TEST(ToneQueue, StreamedTonesEqualTheWholeTones)
 {
-    for (int chunk : {1, 7, 64, 256, 1000}) {
-        ToneQueue q;
-        const Samples a = ramp(100, 50), b = ramp(1000, 13), c = ramp(-3000, 91);
-        q.push(a);
-        q.push(b);
-        q.push(c);
-        Samples expected = a;
-        expected.insert(expected.end(), b.begin(), b.end());
-        expected.insert(expected.end(), c.begin(), c.end());
-        expected.resize(expected.size() + 300, 0);
-
-        Samples got;
-        while (got.size() < expected.size()) {
-            const Samples part = mix_mono(q, chunk);
-            got.insert(got.end(), part.begin(), part.end());
+    const std::vector<ToneSpec> tones = {
+        {440, 2},  {0, 1},      {1000, 0}, {37, 0.4}, {3000, 1}, {0, 0},
+        {90, 1},   {783.99, 3.64}, {0, 0.5}, {9999, 5}, {1001, 37}, {32767, 1},
+    };
+    for (int rate : {22050, 44100, 48000}) {
+        for (int chunk : {1, 7, 256, 1000, 4096}) {
+            SCOPED_TRACE("rate " + std::to_string(rate) + ", chunk " + std::to_string(chunk));
+            ToneQueue q;
+            q.set_rate(rate);
+            for (const ToneSpec& t : tones) push(q, t);
+            Samples expected = whole(tones, rate);
+            expected.resize(expected.size() + 300, 0);
+            EXPECT_EQ(mix_all(q, expected.size(), chunk), expected);
+            EXPECT_TRUE(q.empty());
         }
-        got.resize(expected.size());
-        EXPECT_EQ(got, expected) << "chunk " << chunk;
-        EXPECT_TRUE(q.empty());
     }
 }
 
-TEST(ToneQueue, EmptyQueueMixesSilenceInBothChannels)
+// A tone of ten seconds at 48000 Hz, a device buffer at a time: the long
+// phase stays exactly that of the whole tone.
+TEST(ToneQueue, LongToneStreamsLikeTheWholeTone)
+{
+    ToneQueue q;
+    q.set_rate(48000);
+    push(q, {783.99, 182});
+    const Samples expected = zc::synthesize_tone(783.99, 182, 48000);
+    ASSERT_EQ(expected.size(), 479945u);  // 7839 whole periods of 61.2 samples
+    EXPECT_EQ(mix_all(q, expected.size(), 512), expected);
+    EXPECT_TRUE(q.empty());
+    EXPECT_EQ(mix(q, 600), Samples(600, 0));
+}
+
+// The device's rate is known only once it has opened, after the lead-in is
+// queued: tones still waiting then take their length at that rate.
+TEST(ToneQueue, WaitingTonesTakeTheRateTheDeviceOpensWith)
+{
+    ToneQueue q;
+    EXPECT_EQ(q.rate(), zc::SAMPLE_RATE);
+    const auto lead_in = q.push(0, 0.37);
+    q.set_rate(48000);
+    EXPECT_EQ(q.rate(), 48000);
+    const auto tone = push(q, {440, 1});
+    const Samples first = mix(q, 17760);  // 0.37 s at 48000 Hz
+    EXPECT_EQ(first, Samples(17760, 0));
+    EXPECT_TRUE(q.started(lead_in));
+    EXPECT_FALSE(q.started(tone));
+    const Samples expected = zc::synthesize_tone(440, 1, 48000);
+    EXPECT_EQ(mix(q, static_cast<int>(expected.size())), expected);
+    EXPECT_TRUE(q.started(tone));
+    EXPECT_TRUE(q.empty());
+}
+
+TEST(ToneQueue, EmptyQueueMixesSilence)
 {
     ToneQueue q;
     EXPECT_TRUE(q.empty());
-    EXPECT_EQ(mix_mono(q, 32), Samples(32, 0));
+    EXPECT_EQ(mix(q, 32), Samples(32, 0));
 
-    std::vector<int16_t> untouched(4, 77);
+    Samples untouched(4, 77);
     q.mix(untouched.data(), 0);
-    EXPECT_EQ(untouched, std::vector<int16_t>(4, 77));
+    EXPECT_EQ(untouched, Samples(4, 77));
 }
 
 // A tone starts with its first sample, not when the tone before it has
@@ -83,80 +139,102 @@ TEST(ToneQueue, EmptyQueueMixesSilenceInBothChannels)
 TEST(ToneQueue, StartedExactlyAtTheFirstSample)
 {
     ToneQueue q;
-    const auto a = q.push(ramp(1, 10));
-    const auto b = q.push(ramp(50, 5));
+    q.set_rate(EASY_RATE);
+    const auto a = push_periods(q, 3);  // 12 samples
+    const auto b = push_periods(q, 2);
     EXPECT_FALSE(q.started(a));
     EXPECT_FALSE(q.started(b));
 
-    mix_mono(q, 1);
+    mix(q, 1);
     EXPECT_TRUE(q.started(a));
     EXPECT_FALSE(q.started(b));
 
-    mix_mono(q, 9);  // a's last sample
+    mix(q, 11);  // a's last sample
     EXPECT_FALSE(q.started(b));
     EXPECT_FALSE(q.empty());
 
-    EXPECT_EQ(mix_mono(q, 1), Samples{50});
+    EXPECT_EQ(mix(q, 1), Samples{0});
     EXPECT_TRUE(q.started(b));
     EXPECT_FALSE(q.empty());
-    mix_mono(q, 4);
+    EXPECT_EQ(mix(q, 7), (Samples{32767, 0, -32767, 0, 32767, 0, -32767}));
     EXPECT_TRUE(q.empty());
     EXPECT_FALSE(q.started(b + 1));  // not pushed yet
 }
 
+// A tone of no samples (0 ticks, or too short for one period) starts when
+// its turn comes and takes no time.
 TEST(ToneQueue, EmptyToneStartsWhenItsTurnComes)
 {
     ToneQueue q;
-    const auto alone = q.push({});
+    q.set_rate(EASY_RATE);
+    const auto alone = q.push(1000, 0);
     EXPECT_TRUE(q.started(alone));  // nothing before it
     EXPECT_TRUE(q.empty());
 
-    const auto a = q.push(ramp(1, 4));
-    const auto rest = q.push({});
-    const auto b = q.push(ramp(9, 2));
-    EXPECT_FALSE(q.started(rest));
-    mix_mono(q, 3);
-    EXPECT_FALSE(q.started(rest));
-    mix_mono(q, 1);  // a ends: the empty tone's turn
+    const auto a = push_periods(q, 1);
+    const auto none = q.push(1000, 0);
+    const auto short_one = q.push(37, 0.02);  // a period of 37 Hz is 27 ms
+    const auto b = push_periods(q, 1);
+    EXPECT_FALSE(q.started(none));
+    mix(q, 3);
+    EXPECT_FALSE(q.started(none));
+    mix(q, 1);  // a ends: the empty tones' turn
     EXPECT_TRUE(q.started(a));
-    EXPECT_TRUE(q.started(rest));
+    EXPECT_TRUE(q.started(none));
+    EXPECT_TRUE(q.started(short_one));
     EXPECT_FALSE(q.started(b));
-    // It takes no time: b follows a directly.
-    EXPECT_EQ(mix_mono(q, 3), (Samples{9, 10, 0}));
+    // b follows a directly.
+    EXPECT_EQ(mix(q, 5), (Samples{0, 32767, 0, -32767, 0}));
 }
 
 TEST(ToneQueue, EmptyToneAtTheEndOfTheQueueStartsWithinOneMix)
 {
     ToneQueue q;
-    q.push(ramp(1, 3));
-    const auto last = q.push({});
-    EXPECT_EQ(mix_mono(q, 5), (Samples{1, 2, 3, 0, 0}));
+    q.set_rate(EASY_RATE);
+    push_periods(q, 1);
+    const auto last = q.push(0, 0);
+    EXPECT_EQ(mix(q, 6), (Samples{0, 32767, 0, -32767, 0, 0}));
     EXPECT_TRUE(q.started(last));
     EXPECT_TRUE(q.empty());
+}
+
+// A rest is silence of its whole duration, not cut to periods.
+TEST(ToneQueue, RestFillsItsDuration)
+{
+    ToneQueue q;
+    q.set_rate(EASY_RATE);
+    q.push(0, 0.00125);  // 5 samples
+    const auto after = push_periods(q, 1);
+    EXPECT_EQ(mix(q, 5), Samples(5, 0));
+    EXPECT_FALSE(q.started(after));
+    EXPECT_EQ(mix(q, 4), ONE_PERIOD);
+    EXPECT_TRUE(q.started(after));
 }
 
 TEST(ToneQueue, ClearDropsEverythingAndReleasesWaiters)
 {
     ToneQueue q;
-    const auto a = q.push(ramp(1, 10));
-    const auto b = q.push(ramp(1, 10));
-    mix_mono(q, 4);
+    q.set_rate(EASY_RATE);
+    const auto a = push_periods(q, 3);
+    const auto b = push_periods(q, 3);
+    mix(q, 5);
     q.clear();
     EXPECT_TRUE(q.empty());
     EXPECT_TRUE(q.started(a));
     EXPECT_TRUE(q.started(b));
-    EXPECT_EQ(mix_mono(q, 8), Samples(8, 0));
+    EXPECT_EQ(mix(q, 8), Samples(8, 0));
 
-    const auto c = q.push(ramp(5, 2));
+    const auto c = push_periods(q, 1);
     EXPECT_GT(c, b);
     EXPECT_FALSE(q.started(c));
-    EXPECT_EQ(mix_mono(q, 3), (Samples{5, 6, 0}));
+    EXPECT_EQ(mix(q, 5), (Samples{0, 32767, 0, -32767, 0}));
     EXPECT_TRUE(q.started(c));
 }
 
 // The program thread pushes a tone and waits for it to start, as a tone
-// statement does, while the audio thread mixes; every sample arrives once
-// and in order.
+// statement does, while the audio thread mixes; every tone comes out whole
+// and in order. Silence between tones depends on the timing, so both sides
+// are compared without their zero samples.
 TEST(ToneQueue, ThreadedPushAndMix)
 {
     ToneQueue q;
@@ -165,23 +243,22 @@ TEST(ToneQueue, ThreadedPushAndMix)
     Samples heard;
 
     std::thread audio([&] {
-        std::vector<int16_t> buffer(2 * 64);
+        Samples buffer(64);
         while (!done.load() || !q.empty()) {
             q.mix(buffer.data(), 64);
-            for (size_t i = 0; i < buffer.size(); i += 2) {
-                if (buffer[i] != buffer[i + 1]) ADD_FAILURE() << "channels differ";
-                if (buffer[i] != 0) heard.push_back(buffer[i]);
-            }
+            for (int16_t s : buffer)
+                if (s != 0) heard.push_back(s);
             std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
     });
 
     Samples sent;
     for (int t = 0; t < TONES; ++t) {
-        const Samples s = ramp(static_cast<int16_t>(1 + t * 100), 1 + (t * 37) % 90);
-        sent.insert(sent.end(), s.begin(), s.end());
-        const auto id = q.push(s);
-        if (t % 3 == 0) q.push({});
+        const ToneSpec tone{400.0 + 37 * t, 0.05 + (t % 7) * 0.02};
+        for (int16_t s : zc::synthesize_tone(tone.frequency, tone.ticks))
+            if (s != 0) sent.push_back(s);
+        const auto id = push(q, tone);
+        if (t % 3 == 0) q.push(0, 0);
         if (t % 2 == 0) {
             while (!q.started(id)) std::this_thread::yield();
         }

@@ -40,27 +40,32 @@ double duration_ms(const std::vector<int16_t>& samples)
 }
 
 // A tone ends with the last whole period that fits in its duration, so the
-// low tones of one tick come out visibly short.
+// low tones of one tick come out visibly short; at the rates devices often
+// open with the same periods last the same time.
 TEST(SynthesizeTone, CutToTheLastWholePeriod)
 {
     struct Row {
         double frequency;
         double ticks;
-        size_t samples;  // round(whole periods * 22050 / frequency)
+        size_t samples[3];  // round(whole periods * rate / frequency) at 22050, 44100, 48000
     };
     const Row rows[] = {
-        {90, 1, 980},       // 4 periods of 4.95: 44.4 ms
-        {3000, 1, 1205},    // 164 periods of 164.8: 54.7 ms
-        {75, 1, 1176},      // 4 periods of 4.12: 53.3 ms
-        {37, 1, 1192},      // 2 periods of 2.03
-        {1000, 1, 1191},    // 54 periods of 54.9
-        {783.99, 3.64, 4388},  // the beep: 156 periods in 0.2 s
-        {1001, 37, 44827},  // exactly 2035 periods: none lost to rounding
+        {90, 1, {980, 1960, 2133}},        // 4 periods of 4.95: 44.4 ms
+        {3000, 1, {1205, 2411, 2624}},     // 164 periods of 164.8: 54.7 ms
+        {75, 1, {1176, 2352, 2560}},       // 4 periods of 4.12: 53.3 ms
+        {37, 1, {1192, 2384, 2595}},       // 2 periods of 2.03
+        {1000, 1, {1191, 2381, 2592}},     // 54 periods of 54.9
+        {783.99, 3.64, {4388, 8775, 9551}},  // the beep: 156 periods in 0.2 s
+        {1001, 37, {44827, 89654, 97582}},   // exactly 2035 periods: none lost to rounding
     };
+    const int rates[] = {22050, 44100, 48000};
     for (const Row& r : rows) {
-        const auto s = synthesize_tone(r.frequency, r.ticks);
-        EXPECT_EQ(s.size(), r.samples) << r.frequency << " Hz";
-        EXPECT_LE(duration_ms(s), 1000.0 * r.ticks / zc::TICKS_PER_SECOND + 0.03) << r.frequency << " Hz";
+        for (int i = 0; i < 3; ++i) {
+            const auto s = synthesize_tone(r.frequency, r.ticks, rates[i]);
+            EXPECT_EQ(s.size(), r.samples[i]) << r.frequency << " Hz at " << rates[i];
+            EXPECT_LE(1000.0 * s.size() / rates[i], 1000.0 * r.ticks / zc::TICKS_PER_SECOND + 0.03)
+                << r.frequency << " Hz at " << rates[i];
+        }
     }
     EXPECT_NEAR(duration_ms(synthesize_tone(90, 1)), 44.4, 0.1);
     EXPECT_NEAR(duration_ms(synthesize_tone(3000, 1)), 54.9, 0.3);
@@ -160,18 +165,33 @@ TEST(SynthesizeTone, LinearSymmetricSlopes)
 }
 
 // Stays on pitch over a long tone whose period is not a whole number of
-// samples: count rising zero crossings.
+// samples, at every rate: count rising zero crossings.
 TEST(SynthesizeTone, StaysOnPitch)
 {
-    for (double f : {783.99, 3525.0, 9999.0}) {
-        const auto s = synthesize_tone(f, 182);  // ten seconds
-        int crossings = 0;
-        for (size_t n = 1; n < s.size(); ++n)
-            if (s[n - 1] <= 0 && s[n] > 0) ++crossings;
-        const double whole = std::floor(10.0 * f + 1e-9);
-        EXPECT_NEAR(crossings, whole, 1.0) << f << " Hz";
-        EXPECT_EQ(s.size(), static_cast<size_t>(std::llround(whole * SAMPLE_RATE / f)));
+    for (int rate : {22050, 44100, 48000}) {
+        for (double f : {783.99, 3525.0, 9999.0}) {
+            const auto s = synthesize_tone(f, 182, rate);  // ten seconds
+            int crossings = 0;
+            for (size_t n = 1; n < s.size(); ++n)
+                if (s[n - 1] <= 0 && s[n] > 0) ++crossings;
+            const double whole = std::floor(10.0 * f + 1e-9);
+            EXPECT_NEAR(crossings, whole, 1.0) << f << " Hz at " << rate;
+            EXPECT_EQ(s.size(), static_cast<size_t>(std::llround(whole * rate / f))) << f << " Hz at " << rate;
+        }
     }
+}
+
+// A rest is silence of the whole duration at any rate, the beep's 0.2 s
+// included; the 0.37 s lead-in before the first tone likewise.
+TEST(ToneLength, RestsFillTheirDurationAtAnyRate)
+{
+    EXPECT_EQ(zc::tone_length(0, 0.37, 48000), 17760u);
+    EXPECT_EQ(zc::tone_length(0, 0.37, 44100), 16317u);
+    EXPECT_EQ(zc::tone_length(0, 1 / zc::TICKS_PER_SECOND, 48000), 2637u);
+    EXPECT_EQ(zc::tone_length(0, 0, 48000), 0u);
+    // A one-hour tone is only counted, never made whole.
+    EXPECT_EQ(zc::tone_length(0, 65535 / zc::TICKS_PER_SECOND, 48000), 172839560u);
+    EXPECT_EQ(zc::tone_length(1000, 65535 / zc::TICKS_PER_SECOND, 48000), 172839552u);
 }
 
 }  // namespace
