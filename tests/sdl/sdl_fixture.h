@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "console/frame/platform.h"
 #include "console/sdl/sdl_frontend.h"
@@ -34,6 +35,15 @@ protected:
         Uint8 r, g, b;
         SDL_GetRGB(row[x], s->format, &r, &g, &b);
         return static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
+    }
+
+    // The window's whole image, row by row.
+    static std::vector<uint32_t> window_image() {
+        SDL_Surface* s = SDL_GetVideoSurface();
+        std::vector<uint32_t> out;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) out.push_back(window_pixel(x, y));
+        return out;
     }
 
     zc::SdlFrontend frontend;

@@ -48,6 +48,7 @@ private:
 
 TEST_F(MainLoopTest, MemoryRunningOutInARedrawShowsTheCriticalErrorBoxUntilItIsAnswered) {
     ASSERT_EQ(loop.step(), MainLoop::State::Running);  // the window opens at 640 x 400
+    std::vector<uint32_t> before = window_image();
     {
         zc::Platform& p = zc::platform();
         std::lock_guard lock(p.screen_mutex);
@@ -60,15 +61,13 @@ TEST_F(MainLoopTest, MemoryRunningOutInARedrawShowsTheCriticalErrorBoxUntilItIsA
         state = loop.step();
     }
     EXPECT_EQ(state, MainLoop::State::OutOfMemory);
-    // The box is still on the window, laid out for it as the program thread's would be.
-    SDL_Surface* s = SDL_GetVideoSurface();
+    // The box, as the program thread's would be, over what the window showed.
     const auto box = zc::layout_box(zc::OUT_OF_MEMORY_CAPTION, std::string(zc::error_message(zc::ERR_OUT_OF_MEMORY)),
-                                    zc::BoxButtons::Ok, s->w, s->h);
+                                    zc::BoxButtons::Ok, 640, 400);
     ASSERT_EQ(box.buttons.size(), 1u);
     EXPECT_EQ(box.buttons[0].label, "OK");
-    EXPECT_EQ(window_pixel(box.x + box.w - 2, box.y + box.h - 2), 0xF0F0F0u) << "the box's face";
-    EXPECT_EQ(window_pixel(box.buttons[0].x + 1, box.buttons[0].y + 1), 0xE0E0E0u) << "its OK button";
-    EXPECT_EQ(window_pixel(box.x + 2, box.y + 2), 0x2050A0u) << "its caption bar";
+    zc::draw_box(box, zc::OUT_OF_MEMORY_CAPTION, before.data(), 640, 640, 400);
+    EXPECT_TRUE(window_image() == before);
 }
 
 TEST_F(MainLoopTest, TheMainThreadSleepsUntilTheProgramThreadHasNews) {

@@ -28,15 +28,6 @@ class WindowTest : public ztest::SdlVideoTest {
 protected:
     void open_box(const BoxText& b) { zc::platform().box.open(b.caption, b.message, b.buttons); }
 
-    // The window's whole image.
-    std::vector<uint32_t> image() const {
-        SDL_Surface* s = SDL_GetVideoSurface();
-        std::vector<uint32_t> out;
-        for (int y = 0; y < s->h; ++y)
-            for (int x = 0; x < s->w; ++x) out.push_back(window_pixel(x, y));
-        return out;
-    }
-
     // What the window should show: the screen in the given blink phase with
     // `box` over it.
     std::vector<uint32_t> expected(const BoxText& box, bool blink_on) const {
@@ -62,7 +53,7 @@ TEST_F(WindowTest, ABoxOpenedAfterAnotherWasAnsweredBetweenTwoRedrawsIsShown) {
     zc::platform().box.answer(BoxAnswer::Yes);
     open_box(OVERFLOW_BOX);
     window.redraw(false);
-    const auto shown = image();
+    const auto shown = window_image();
     // The screen shows no cursor, so the blink phase does not matter.
     EXPECT_TRUE(shown == expected(OVERFLOW_BOX, blink_on())) << "the window still shows the first box";
     EXPECT_FALSE(shown == expected(ILLEGAL, blink_on()));
