@@ -61,6 +61,7 @@ void MainLoop::sleep() {
     if (blink >= 0) timeout = std::min(timeout, blink + 1);
     // SDL makes a held key's repeats as it reads events.
     if (held_key_ != SDLK_UNKNOWN) timeout = std::min<int>(timeout, SDL_DEFAULT_REPEAT_INTERVAL);
+    if (!events_wake_main()) timeout = std::min(timeout, UNWATCHED_EVENTS_MS);
     // Events Xlib already read (while the window was shown) leave nothing
     // on the connection to wake us.
     if (display_pending()) return;
@@ -80,7 +81,7 @@ void MainLoop::hold_out_of_memory_box() {
         while (SDL_PollEvent(&ev))
             if (window_.out_of_memory_box_answered(ev)) return;
         if (display_pending()) continue;
-        wake_.wait(display_fd(), IDLE_CHECK_MS);
+        wake_.wait(display_fd(), events_wake_main() ? IDLE_CHECK_MS : UNWATCHED_EVENTS_MS);
     }
 }
 

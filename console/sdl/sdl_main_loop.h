@@ -38,5 +38,7 @@ private:
 // The longest the main thread sleeps with no news: a bound on anything
 // that could change without a wake-up (a signal that went to another thread).
 inline constexpr int IDLE_CHECK_MS = 500;
+// How often it looks for events on a video driver whose events cannot wake it.
+inline constexpr int UNWATCHED_EVENTS_MS = 5;
 
 }  // namespace zc

@@ -17,6 +17,7 @@ namespace {
 
 // Set by watch_display(); main thread only.
 Display* g_display = nullptr;
+bool g_events_watched = false;
 
 // Xlib's own handler prints and calls exit(), which runs static destructors
 // and other libraries' exit handlers on this thread while the program
@@ -54,15 +55,21 @@ void close_video() {
 }
 
 void watch_display() {
+    char name[32] = "";
+    SDL_VideoDriverName(name, sizeof name);
+    g_events_watched = std::string(name) == "dummy";
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWMInfo(&info) != 1 || info.subsystem != SDL_SYSWM_X11) return;
     g_display = info.info.x11.display;
+    g_events_watched = true;
     // Replaces SDL's handler, which only tidies SDL before Xlib's exit().
     XSetIOErrorHandler(on_display_lost);
 }
 
 int display_fd() { return g_display ? ConnectionNumber(g_display) : -1; }
+
+bool events_wake_main() { return g_events_watched; }
 
 bool display_pending() { return g_display && XPending(g_display) > 0; }
 

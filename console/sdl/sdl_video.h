@@ -20,6 +20,10 @@ void watch_display();
 
 // The X display connection's descriptor, or -1 (a driver other than X11).
 int display_fd();
+// Whether a sleep on display_fd() hears of every window event: true on
+// X11, and on the dummy driver, which has none. Any other driver's events
+// come from where the main thread cannot watch, so it must look often.
+bool events_wake_main();
 // Whether X events wait in Xlib's queue, already read from the connection,
 // so that the descriptor shows nothing. Also sends what Xlib holds back.
 bool display_pending();

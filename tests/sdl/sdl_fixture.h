@@ -11,6 +11,7 @@
 
 #include "console/frame/platform.h"
 #include "console/sdl/sdl_frontend.h"
+#include "console/sdl/sdl_video.h"
 
 namespace ztest {
 
@@ -21,6 +22,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError();
         ASSERT_EQ(SDL_VideoInit("dummy", 0), 0) << SDL_GetError();
+        zc::watch_display();
         zc::new_platform(&frontend);
     }
     void TearDown() override {
