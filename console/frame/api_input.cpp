@@ -23,6 +23,7 @@ void read_line(LineKind kind, Store&& store) {
     LineEditor editor(p.screen, kind);
     editor.show_cursor();
     lock.unlock();
+    p.frontend->wake_main();
     for (;;) {
         if (p.stopping) break;
         auto key = p.keys.pop();
@@ -35,6 +36,7 @@ void read_line(LineKind kind, Store&& store) {
         lock.lock();
         const KeyResult result = editor.key(static_cast<uint8_t>((*key)[0]));
         lock.unlock();
+        p.frontend->wake_main();
         if (result == KeyResult::Beep) queue_beep_tone();
         if (result == KeyResult::Done) {
             store(editor);
@@ -44,6 +46,7 @@ void read_line(LineKind kind, Store&& store) {
     lock.lock();
     editor.hide_cursor();
     lock.unlock();
+    p.frontend->wake_main();
     end();
 }
 
