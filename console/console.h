@@ -83,6 +83,7 @@ void sub_input(zc::Single& variable);
 
 zc::Text func_inkey();
 zc::Text func_chr(int code);
+// Nearest integer, ties to even; 2^63 and beyond, infinities and NaN give -2^63.
 int64_t func_round(zc::Single value);
 
 void sub_sound(double frequency, double ticks);

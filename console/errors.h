@@ -29,5 +29,9 @@ inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_OUT_OF_MEMORY = 3;
 // The sound device cannot be opened (a parent sees the low 8 bits: 17).
 inline constexpr int EXIT_NO_SOUND = 10001;
+// No window can be opened, or its X display went away.
+inline constexpr int EXIT_NO_WINDOW = 1;
+// The program thread cannot be started.
+inline constexpr int EXIT_NO_THREAD = 2;
 
 }  // namespace zc

@@ -2,7 +2,10 @@
 # Measures the process frame in a real window under Xvfb, with the frame
 # probe of the test fixtures:
 #   1. idle cost: CPU of the whole process over 10 s while it waits in line
-#      input and in a timed wait, no key pressed (limit: 3 % of one core);
+#      input and in a timed wait, no key pressed (limit: 3 % of one core),
+#      and how often its threads wake, all together (limit: 130 a second;
+#      line input's 10 ms poll alone is 100), also for Zelshell and Zelang
+#      at their prompts (a steady block cursor, a blinking text cursor);
 #   2. key press to changed window pixels (limit: 30 ms), for a key poll and
 #      for line input;
 #   3. memory: resident size before and after many keys typed into line
@@ -38,6 +41,9 @@ stop_probe() {
 }
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Times all threads of a process went to sleep of their own accord. Unlike
+# CPU time, it does not depend on how busy the machine is.
+wakeups() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ {n += $2} END {print n + 0}'; }
 rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
 
 check() {  # check NAME VALUE LIMIT UNIT: VALUE must stay below LIMIT
@@ -53,10 +59,28 @@ echo "1. Idle cost over 10 s (utime+stime of the whole process, $HZ ticks/s)"
 for mode in input sleep; do
     start_probe "$mode"
     t0=$(cpu_ticks "$PID")
+    w0=$(wakeups "$PID")
     sleep 10
     t1=$(cpu_ticks "$PID")
+    w1=$(wakeups "$PID")
     stop_probe
     check "$mode" "$(awk -v d=$((t1 - t0)) -v hz="$HZ" 'BEGIN {printf "%.2f", d / hz / 10 * 100}')" 3 "% of one core"
+    check "$mode wake-ups" "$(awk -v d=$((w1 - w0)) 'BEGIN {printf "%.1f", d / 10}')" 130 "a second"
+done
+for program in Zelshell:640:350 Zelang:640:400; do
+    IFS=: read -r name w h <<< "$program"
+    mkdir -p "$E2E_TMP/$name"
+    cp "$BIN/$name" "$E2E_TMP/$name/"
+    (cd "$E2E_TMP/$name" && exec "./$name") &
+    PID=$!
+    WIN=$(wait_window)
+    wait_size "$WIN" "$w" "$h"
+    sleep 1  # at its prompt
+    w0=$(wakeups "$PID")
+    sleep 10
+    w1=$(wakeups "$PID")
+    stop_probe
+    check "$name at its prompt, wake-ups" "$(awk -v d=$((w1 - w0)) 'BEGIN {printf "%.1f", d / 10}')" 130 "a second"
 done
 
 echo "2. Key press to changed window pixels (XTEST key, then 1-read-at-a-time polling of a small rectangle)"

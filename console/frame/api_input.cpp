@@ -1,9 +1,13 @@
 // Line input: polls the keys every 10 ms and hands each to the line editor.
+#include <cmath>
+#include <limits>
+
 #include "console/console.h"
 #include "console/input/line_editor.h"
 #include "console/input/number_input.h"
 #include "console/frame/platform.h"
 #include "console/frame/timing.h"
+#include "console/screen/rounding.h"
 
 using namespace zc;
 
@@ -19,6 +23,7 @@ void read_line(LineKind kind, Store&& store) {
     LineEditor editor(p.screen, kind);
     editor.show_cursor();
     lock.unlock();
+    p.frontend->wake_main();
     for (;;) {
         if (p.stopping) break;
         auto key = p.keys.pop();
@@ -31,6 +36,7 @@ void read_line(LineKind kind, Store&& store) {
         lock.lock();
         const KeyResult result = editor.key(static_cast<uint8_t>((*key)[0]));
         lock.unlock();
+        p.frontend->wake_main();
         if (result == KeyResult::Beep) queue_beep_tone();
         if (result == KeyResult::Done) {
             store(editor);
@@ -40,6 +46,7 @@ void read_line(LineKind kind, Store&& store) {
     lock.lock();
     editor.hide_cursor();
     lock.unlock();
+    p.frontend->wake_main();
     end();
 }
 
@@ -56,5 +63,8 @@ void sub_input(Single& variable) {
 }
 
 int64_t func_round(Single value) {
-    return round_to_even(value);
+    const double r = round_half_even(value);
+    // 2^63 and beyond, infinities and NaN have no 64-bit integer.
+    if (!(std::fabs(r) < 0x1p63)) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(r);
 }

@@ -38,6 +38,7 @@ void sub_end() {
         s.locate(bottom, 1);
         s.print("Press any key to continue", false, false);
     }
+    p.frontend->wake_main();
     p.keys.clear();
     while (!p.keys.pop()) {
         if (p.stopping) end();

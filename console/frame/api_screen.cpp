@@ -16,6 +16,7 @@ void with_screen(F&& f) {
         std::lock_guard lock(p.screen_mutex);
         err = f(p.screen);
     }
+    p.frontend->wake_main();
     if (err != ERR_NONE) record_error(err);
 }
 

@@ -10,9 +10,6 @@ using namespace zc;
 
 namespace {
 
-// Silence queued when the device opens, before the first tone.
-constexpr double LEAD_IN_SECONDS = 0.37;
-
 // Opens the sound device at the first tone or beep; a device that cannot be
 // opened ends the process.
 void ensure_audio() {

@@ -25,6 +25,8 @@ void sub_shell(const Text& command) {
     if (p.error != 0) return;
     // Meanwhile the window shows the screen as it was and takes no input.
     p.command_running = true;
+    p.frontend->wake_main();
     p.frontend->run_command(command);
     p.command_running = false;
+    p.frontend->wake_main();
 }

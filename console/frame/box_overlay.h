@@ -12,6 +12,18 @@
 
 namespace zc {
 
+// The box's layout in window pixels. Its text is in the 16-pixel font.
+inline constexpr int BOX_CHAR_W = 8, BOX_CHAR_H = 16;
+inline constexpr int BOX_CAPTION_PAD = 3;    // the caption bar above and below the caption
+inline constexpr int BOX_CAPTION_X = 6;      // the caption from the box's left edge
+inline constexpr int BOX_TEXT_X = 16;        // the message from either side of the box
+inline constexpr int BOX_TEXT_GAP = 12;      // above and below the message
+inline constexpr int BOX_BUTTON_W = 64;
+inline constexpr int BOX_BUTTON_PAD = 4;     // a button above and below its label
+inline constexpr int BOX_BUTTON_GAP = 12;    // between two buttons
+inline constexpr int BOX_BOTTOM = 10;        // below the buttons
+inline constexpr int BOX_WINDOW_MARGIN = 4;  // the least window left on either side
+
 struct BoxButton {
     int x, y, w, h;
     std::string label;

@@ -8,6 +8,7 @@ void ErrorBox::open(const std::string& caption, const std::string& message, BoxB
         caption_ = caption;
         message_ = message;
         buttons_ = buttons;
+        ++generation_;
     }
     answer_ = BoxAnswer::None;
     open_ = true;

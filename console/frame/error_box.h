@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -19,6 +20,9 @@ public:
     void answer(BoxAnswer a);
 
     bool is_open() const { return open_.load(); }
+    // Counts the boxes opened, so that a window tells a new box from the
+    // one it shows even when no redraw fell between them.
+    uint64_t generation() const { return generation_.load(); }
     BoxAnswer answer() const { return answer_.load(); }
     std::string caption() const;
     std::string message() const;
@@ -28,8 +32,13 @@ private:
     mutable std::mutex mutex_;
     std::string caption_, message_;
     BoxButtons buttons_ = BoxButtons::YesNo;
+    std::atomic<uint64_t> generation_{0};
     std::atomic<bool> open_{false};
     std::atomic<BoxAnswer> answer_{BoxAnswer::None};
 };
+
+// The caption of the box shown when memory runs out, on either thread; its
+// message is error_message(ERR_OUT_OF_MEMORY).
+inline constexpr const char* OUT_OF_MEMORY_CAPTION = "Critical Error";
 
 }  // namespace zc

@@ -50,11 +50,13 @@ void program_thread_body(const std::function<void()>& sub_main) {
     } catch (const std::bad_alloc&) {
         // Out of memory: tell the user, then end. The process exits with a
         // failure code (see the front ends), not 0.
-        p.box.open("Critical Error", std::string(error_message(ERR_OUT_OF_MEMORY)), BoxButtons::Ok);
+        p.box.open(OUT_OF_MEMORY_CAPTION, std::string(error_message(ERR_OUT_OF_MEMORY)), BoxButtons::Ok);
+        p.frontend->wake_main();
         while (p.box.is_open()) p.frontend->sleep(STEP_MS, Wait::Key);
         p.frontend->exit_now(EXIT_OUT_OF_MEMORY);
     }
     p.program_ended = true;
+    p.frontend->wake_main();
 }
 
 void after_statement() {
@@ -79,6 +81,7 @@ void fix_error() {
     if (p.error == 0) return;
     p.box.open("Unhandled Error #" + std::to_string(p.error),
                std::string(error_message(p.error)) + "\nContinue?", BoxButtons::YesNo);
+    p.frontend->wake_main();
     // The box holds the program, also while the shutdown waits for it.
     while (p.box.is_open()) p.frontend->sleep(STEP_MS, Wait::Key);
     if (p.box.answer() == BoxAnswer::Yes) {
@@ -92,6 +95,7 @@ void end() {
     Platform& p = platform();
     // The main thread sees the close request on its next pass and begins
     // the shutdown; the program thread ends once it has.
+    p.frontend->wake_main();
     while (!p.stopping) p.frontend->sleep(STEP_MS, Wait::Key);
     throw ProgramEnded{};
 }

@@ -44,6 +44,11 @@ public:
     // and wait until it has ended.
     virtual void run_command(const std::string& command) = 0;
 
+    // Program thread: something the window's main thread shows or acts on
+    // has changed: the screen, the box, a close request, a command's start
+    // or end, the program's end. The main thread sleeps until told so.
+    virtual void wake_main() {}
+
     // End the process at once with `code` (the sound device failure). The
     // headless front end records the code and ends the program thread.
     [[noreturn]] virtual void exit_now(int code) = 0;

@@ -17,4 +17,7 @@ inline constexpr double BEEP_HZ = 783.99;
 inline constexpr double BEEP_SECONDS = 0.2;
 inline constexpr uint32_t BEEP_PAUSE_MS = 250;
 
+// Silence queued when the sound device opens, before the first tone.
+inline constexpr double LEAD_IN_SECONDS = 0.37;
+
 }  // namespace zc

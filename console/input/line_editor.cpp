@@ -1,5 +1,7 @@
 #include "console/input/line_editor.h"
 
+#include <optional>
+
 #include "console/input/number_input.h"
 
 namespace zc {
@@ -15,13 +17,19 @@ bool ignored(uint8_t byte) {
     return byte == 10 || byte == 11 || byte == 12 || (byte >= 28 && byte <= 31);
 }
 
+// A line that begins with a double quote is quoted: its value runs to the
+// quote's partner, or to the line's end while none is typed. Returns where
+// the partner stands (npos for none yet); nothing for an unquoted line.
+std::optional<size_t> closing_quote(const std::string& line) {
+    if (line.empty() || line[0] != '"') return std::nullopt;
+    return line.find('"', 1);
+}
+
 }  // namespace
 
 bool valid_text_line(const std::string& line) {
-    if (!line.empty() && line[0] == '"') {
-        const size_t closing = line.find('"', 1);
-        return closing == std::string::npos || closing == line.size() - 1;
-    }
+    if (const auto closing = closing_quote(line))
+        return *closing == std::string::npos || *closing == line.size() - 1;
     // A comma would start a second value.
     return line.find(',') == std::string::npos;
 }
@@ -112,10 +120,8 @@ void LineEditor::hide_cursor() {
 }
 
 std::string LineEditor::text_value() const {
-    if (!line_.empty() && line_[0] == '"') {
-        const size_t closing = line_.find('"', 1);
-        return line_.substr(1, closing == std::string::npos ? std::string::npos : closing - 1);
-    }
+    if (const auto closing = closing_quote(line_))
+        return line_.substr(1, *closing == std::string::npos ? std::string::npos : *closing - 1);
     return line_;
 }
 

@@ -19,9 +19,7 @@
 //   negates it. Zero is always +0.
 #include "console/input/number_input.h"
 
-#include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -211,18 +209,6 @@ float single_value(const std::string& line) {
     }
     if (magnitude == 0.0f) return 0.0f;
     return p.negative ? -magnitude : magnitude;
-}
-
-int64_t round_to_even(float value) {
-    const double v = value;
-    // 2^63 and beyond, infinities and NaN have no 64-bit integer.
-    if (!(std::fabs(v) < 9223372036854775808.0)) return std::numeric_limits<int64_t>::min();
-    const double below = std::floor(v);
-    const double rest = v - below;  // exact: a float's fraction fits a double
-    double r = below;
-    if (rest > 0.5) r = below + 1.0;
-    else if (rest == 0.5) r = std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-    return static_cast<int64_t>(r);
 }
 
 }  // namespace zc

@@ -15,8 +15,4 @@ bool valid_single_line(const std::string& line);
 // single-precision number; "" and "-" give 0.
 float single_value(const std::string& line);
 
-// Nearest integer, ties to even, as a signed 64-bit number; a magnitude of
-// 2^63 or more gives -2^63.
-int64_t round_to_even(float value);
-
 }  // namespace zc

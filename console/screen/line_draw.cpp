@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "console/screen/rounding.h"
+
 namespace zc {
 
 namespace {
@@ -116,15 +118,6 @@ std::vector<Point> rasterise(Wide x0, Wide y0, Wide x1, Wide y1, int width, int 
 }
 
 }  // namespace
-
-double round_half_even(double v) {
-    if (!std::isfinite(v)) return v;
-    const double f = std::floor(v);
-    const double frac = v - f;  // exact: v and f share their high bits
-    if (frac > 0.5) return f + 1;
-    if (frac < 0.5) return f;
-    return std::fmod(f, 2.0) == 0 ? f : f + 1;
-}
 
 std::vector<Point> rasterise_line(int64_t x0, int64_t y0, int64_t x1, int64_t y1,
                                   int width, int height) {

@@ -12,9 +12,6 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
-// Nearest whole number, ties to even, whatever the current rounding mode.
-double round_half_even(double v);
-
 // The pixels of the line from (x0, y0) to (x1, y1), both ends included, that
 // lie within 0..width-1 by 0..height-1: exactly the pixels the unclipped line
 // has there, found without walking its off-screen part, in order along the

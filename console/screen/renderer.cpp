@@ -97,4 +97,13 @@ void render(const Screen& screen, uint32_t* out, int pitch, bool blink_on) {
     }
 }
 
+bool shows_blink(const Screen& screen) {
+    if (!screen.is_text()) return false;
+    if (screen.text_cursor_visible()) return true;
+    for (int r = 1; r <= screen.rows(); ++r)
+        for (int c = 1; c <= screen.cols(); ++c)
+            if (screen.cell(r, c).fg & 16) return true;
+    return false;
+}
+
 }  // namespace zc

@@ -13,4 +13,8 @@ namespace zc {
 // hidden. A pure function of its arguments.
 void render(const Screen& screen, uint32_t* out, int pitch, bool blink_on);
 
+// Whether the blink phase changes what render() draws: a text screen that
+// shows its cursor or any blinking character.
+bool shows_blink(const Screen& screen);
+
 }  // namespace zc

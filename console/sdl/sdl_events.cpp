@@ -2,7 +2,6 @@
 
 #include "console/frame/key_routing.h"
 #include "console/frame/platform.h"
-#include "console/sdl/sdl_key_state.h"
 
 namespace zc {
 
@@ -34,14 +33,6 @@ void handle_event(const SDL_Event& ev, Window& window, HeldKeys& held) {
         default:
             break;
     }
-}
-
-void handle_events(Window& window, HeldKeys& held) {
-    // A window size change since the last events may have left SDL's key
-    // state stale: mend it before SDL reads the next press.
-    release_stale_keys();
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) handle_event(ev, window, held);
 }
 
 }  // namespace zc

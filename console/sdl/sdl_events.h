@@ -12,7 +12,4 @@ namespace zc {
 // new presses.
 void handle_event(const SDL_Event& ev, Window& window, HeldKeys& held);
 
-// Main thread: acts on every event waiting.
-void handle_events(Window& window, HeldKeys& held);
-
 }  // namespace zc

@@ -59,4 +59,19 @@ std::string screen_row_text(const Screen& s, int row) {
     return out;
 }
 
+std::string trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+std::string screen_dump(const Screen& s) {
+    std::string out;
+    for (int row = 1; row <= s.rows(); ++row) {
+        if (row > 1) out += '\n';
+        out += trimmed(screen_row_text(s, row));
+    }
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
 }  // namespace zc

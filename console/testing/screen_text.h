@@ -13,4 +13,13 @@ namespace zc {
 // that matches no glyph as '?'.
 std::string screen_row_text(const Screen& screen, int row);
 
+// `text` without the blanks at its end, such as those that fill a row out
+// to its last column.
+std::string trimmed(std::string text);
+
+// The whole screen as text, for whole-screen expectations: every row as
+// screen_row_text reads it, trimmed, the rows joined by newlines. Blank rows
+// at the bottom are left out, so a screen with one line of text is that line.
+std::string screen_dump(const Screen& screen);
+
 }  // namespace zc

@@ -43,17 +43,18 @@ TEST_P(BoxLayoutTest, EveryPartFitsTheWindowAndTheBox) {
         EXPECT_TRUE(inside(b.x - 1, b.y - 1, b.w + 2, b.h + 2, 0, 0, ww, wh)) << "box with its frame";
         EXPECT_LT(b.title_h, b.h);
         // Caption and message lines fit the box's width.
-        EXPECT_LE(6 + static_cast<int>(k.caption.size()) * 8, b.w);
+        EXPECT_LE(zc::BOX_CAPTION_X + static_cast<int>(k.caption.size()) * zc::BOX_CHAR_W, b.w);
         int widest = 0;
         for (const auto& l : b.lines) widest = std::max(widest, static_cast<int>(l.size()));
-        EXPECT_LE(16 + widest * 8, b.w);
-        const int text_bottom = b.y + b.title_h + 12 + static_cast<int>(b.lines.size()) * 16;
+        EXPECT_LE(zc::BOX_TEXT_X + widest * zc::BOX_CHAR_W, b.w);
+        const int text_bottom =
+            b.y + b.title_h + zc::BOX_TEXT_GAP + static_cast<int>(b.lines.size()) * zc::BOX_CHAR_H;
         ASSERT_EQ(b.buttons.size(), k.nbuttons);
         for (const auto& btn : b.buttons) {
             SCOPED_TRACE(btn.label);
             EXPECT_TRUE(inside(btn.x - 1, btn.y - 1, btn.w + 2, btn.h + 2, b.x, b.y, b.w, b.h));
             EXPECT_GE(btn.y, text_bottom) << "button over the message";
-            EXPECT_LE(static_cast<int>(btn.label.size()) * 8, btn.w);
+            EXPECT_LE(static_cast<int>(btn.label.size()) * zc::BOX_CHAR_W, btn.w);
         }
         if (b.buttons.size() == 2) {
             EXPECT_LT(b.buttons[0].x + b.buttons[0].w + 1, b.buttons[1].x - 1) << "buttons touch";

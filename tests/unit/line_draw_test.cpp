@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/screen/line_draw.h"
+#include "console/screen/rounding.h"
 #include "console/screen/screen.h"
 
 namespace zc {

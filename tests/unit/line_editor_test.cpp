@@ -7,6 +7,7 @@
 
 #include "console/input/line_editor.h"
 #include "console/screen/screen.h"
+#include "console/testing/screen_text.h"
 
 namespace zc {
 namespace {
@@ -37,12 +38,8 @@ testing::AssertionResult same_screen(const Screen& a, const Screen& b) {
     return testing::AssertionSuccess();
 }
 
-std::string row_text(const Screen& s, int row) {
-    std::string out;
-    for (int c = 1; c <= s.cols(); ++c) out += static_cast<char>(s.cell(row, c).ch);
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
+// A row's text, trimmed.
+std::string row_text(const Screen& s, int row) { return trimmed(screen_row_text(s, row)); }
 
 struct Outcome {
     std::string line;
@@ -93,9 +90,7 @@ TEST(LineEditor, TextLinesFollowTheCommaAndQuoteRules) {
         EXPECT_EQ(o.line, c.line);
         EXPECT_EQ(e.text_value(), c.value);
         // What is shown is what is in the line.
-        std::string shown = o.line;
-        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-        EXPECT_EQ(row_text(s, 1), shown);
+        EXPECT_EQ(row_text(s, 1), trimmed(o.line));
         for (KeyResult r : o.results) EXPECT_EQ(r, KeyResult::Continue);
     }
 }
@@ -219,7 +214,7 @@ TEST(LineEditor, BackspaceRedrawsAWrappedLineThatScrolled) {
         Screen expected = before;
         expected.print(std::string(71, 'q'), false, false);
         EXPECT_TRUE(same_screen(s, expected));
-        EXPECT_EQ(row_text(s, 1), mode == 0 ? "row 1" : "");
+        EXPECT_EQ(row_text(s, 1), "row 1");
         // A version number already drawn must not come back.
         EXPECT_GT(s.version(), version_typed);
 

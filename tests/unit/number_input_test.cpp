@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "console/input/number_input.h"
 
 namespace zc {
@@ -34,7 +35,7 @@ Typed type_keys(const std::string& keys) {
 }
 
 uint32_t colour_of(float value) {
-    return static_cast<uint32_t>(static_cast<uint64_t>(round_to_even(value)));
+    return static_cast<uint32_t>(static_cast<uint64_t>(func_round(value)));
 }
 
 std::string zeros(int n) { return std::string(static_cast<size_t>(n), '0'); }
@@ -188,7 +189,7 @@ TEST(RoundToEven, NearestIntegerWithTiesToEven) {
     };
     for (const RoundCase& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(round_to_even(c.value), c.rounded);
+        EXPECT_EQ(func_round(c.value), c.rounded);
     }
 }
 

@@ -171,4 +171,30 @@ TEST(Renderer, GraphicsTextIsDrawnFromItsCellPixels) {
         expect_cell(Frame(s, blink), s, 1, 1, 'Q', s.palette_rgb(9), s.palette_rgb(0));
 }
 
+TEST(Renderer, TheBlinkMattersExactlyWhereThePhasesDrawDifferently) {
+    struct Case {
+        const char* what;
+        std::vector<int> modes;  // selected in this order
+        uint32_t foreground;
+        bool cursor;
+    };
+    const Case cases[] = {
+        {"plain text", {0}, 7, false},
+        {"the text cursor", {0}, 7, true},
+        {"a blinking character", {0}, 16 + 7, false},
+        {"a blinking character on 40 columns", {13, 0}, 16 + 14, false},
+        {"graphics with the cursor asked for", {12}, 9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zc::Screen s;
+        for (int mode : c.modes) ASSERT_EQ(s.select_mode(mode), zc::ERR_NONE);
+        ASSERT_EQ(s.color(c.foreground, std::nullopt), zc::ERR_NONE);
+        s.print("Z", false, false);
+        s.set_text_cursor_visible(c.cursor);
+        const bool differ = Frame(s, true).px != Frame(s, false).px;
+        EXPECT_EQ(zc::shows_blink(s), differ);
+    }
+}
+
 }  // namespace

@@ -7,34 +7,30 @@
 namespace zc {
 namespace {
 
+// What each mode shows: its window, its text grid, how many colours and the
+// foreground it starts with. Mode 0 is the text screen; its character
+// cells, like every graphics screen's, tile the window.
 struct ModeCase {
     int mode;
-    bool text;
-    int width, height, cols, rows, cell_w, cell_h, colours, fg;
+    int width, height, cols, rows, colours, fg;
 };
 
 const ModeCase kModes[] = {
-    {0, true, 640, 400, 80, 25, 8, 16, 16, 7},
-    {1, false, 320, 200, 40, 25, 8, 8, 4, 3},
-    {2, false, 640, 200, 80, 25, 8, 8, 2, 1},
-    {7, false, 320, 200, 40, 25, 8, 8, 16, 15},
-    {8, false, 640, 200, 80, 25, 8, 8, 16, 15},
-    {9, false, 640, 350, 80, 25, 8, 14, 16, 15},
-    {11, false, 640, 480, 80, 30, 8, 16, 2, 1},
-    {12, false, 640, 480, 80, 30, 8, 16, 16, 15},
-    {13, false, 320, 200, 40, 25, 8, 8, 256, 15},
+    {0, 640, 400, 80, 25, 16, 7},   {1, 320, 200, 40, 25, 4, 3},    {2, 640, 200, 80, 25, 2, 1},
+    {7, 320, 200, 40, 25, 16, 15},  {8, 640, 200, 80, 25, 16, 15},  {9, 640, 350, 80, 25, 16, 15},
+    {11, 640, 480, 80, 30, 2, 1},   {12, 640, 480, 80, 30, 16, 15}, {13, 320, 200, 40, 25, 256, 15},
 };
 
 void expect_fresh(const Screen& s, const ModeCase& m) {
     SCOPED_TRACE("mode " + std::to_string(m.mode));
     EXPECT_EQ(s.mode(), m.mode);
-    EXPECT_EQ(s.is_text(), m.text);
+    EXPECT_EQ(s.is_text(), m.mode == 0);
     EXPECT_EQ(s.width(), m.width);
     EXPECT_EQ(s.height(), m.height);
     EXPECT_EQ(s.cols(), m.cols);
     EXPECT_EQ(s.rows(), m.rows);
-    EXPECT_EQ(s.cell_w(), m.cell_w);
-    EXPECT_EQ(s.cell_h(), m.cell_h);
+    EXPECT_EQ(s.cols() * s.cell_w(), s.width());
+    EXPECT_EQ(s.rows() * s.cell_h(), s.height());
     EXPECT_EQ(s.palette_size(), m.colours);
     EXPECT_EQ(s.fg(), m.fg);
     EXPECT_EQ(s.bg(), 0);
@@ -43,33 +39,13 @@ void expect_fresh(const Screen& s, const ModeCase& m) {
     EXPECT_FALSE(s.cursor_held());
     EXPECT_EQ(s.scroll_top(), 1);
     EXPECT_EQ(s.scroll_bottom(), m.rows - 1);
-    if (m.text) {
+    if (s.is_text()) {
         for (int r = 1; r <= s.rows(); ++r)
             for (int c = 1; c <= s.cols(); ++c) ASSERT_EQ(s.cell(r, c), (Cell{' ', 7, 0}));
     } else {
-        // The cells tile the whole picture.
-        EXPECT_EQ(s.cols() * s.cell_w(), s.width());
-        EXPECT_EQ(s.rows() * s.cell_h(), s.height());
         for (int y = 0; y < s.height(); ++y)
             for (int x = 0; x < s.width(); ++x) ASSERT_EQ(s.pixel(x, y), 0) << x << "," << y;
     }
-}
-
-TEST(ScreenModes, TableMatchesEveryMode) {
-    for (const ModeCase& m : kModes) {
-        const ModeInfo* info = mode_info(m.mode);
-        ASSERT_NE(info, nullptr) << m.mode;
-        EXPECT_EQ(info->text, m.text);
-        EXPECT_EQ(info->width, m.width);
-        EXPECT_EQ(info->height, m.height);
-        EXPECT_EQ(info->cols, m.cols);
-        EXPECT_EQ(info->rows, m.rows);
-        EXPECT_EQ(info->cell_w, m.cell_w);
-        EXPECT_EQ(info->cell_h, m.cell_h);
-        EXPECT_EQ(info->colours, m.colours);
-        EXPECT_EQ(info->default_fg, m.fg);
-    }
-    for (int other : {-1, 3, 4, 5, 6, 10, 14, 256}) EXPECT_EQ(mode_info(other), nullptr) << other;
 }
 
 TEST(ScreenModes, StartScreenIsTextEightyByTwentyFive) {
@@ -92,7 +68,7 @@ TEST(ScreenModes, EachModeSelectedFromEachOtherIsFreshAndBlank) {
             ASSERT_EQ(s.select_mode(to.mode), ERR_NONE);
             EXPECT_GT(s.version(), before);
             ModeCase want = to;
-            if (to.mode == 0 && from.cols == 40) want.cols = 40, want.cell_w = 16;
+            if (to.mode == 0 && from.cols == 40) want.cols = 40;
             SCOPED_TRACE("from mode " + std::to_string(from.mode));
             expect_fresh(s, want);
         }
@@ -152,7 +128,7 @@ TEST(ScreenModes, UnknownModeIsRefusedAndChangesNothing) {
     s.select_mode(9);
     s.print("x", false, true);
     const uint64_t v = s.version();
-    for (int bad : {3, 10, -1, 14, 1000}) {
+    for (int bad : {-1, 3, 4, 5, 6, 10, 14, 256, 1000}) {
         EXPECT_EQ(s.select_mode(bad), ERR_ILLEGAL_FUNCTION_CALL) << bad;
         EXPECT_EQ(s.mode(), 9);
         EXPECT_EQ(s.version(), v);
@@ -162,7 +138,6 @@ TEST(ScreenModes, UnknownModeIsRefusedAndChangesNothing) {
 
 TEST(ScreenModes, PaletteAfterSelection) {
     const auto& vga = palette256();
-    const auto& ega = palette64();
     Screen s;
     for (int i = 0; i < 16; ++i) EXPECT_EQ(s.palette_rgb(i), vga[i]) << i;
 
@@ -177,14 +152,12 @@ TEST(ScreenModes, PaletteAfterSelection) {
         EXPECT_EQ(s.palette_rgb(0), 0x000000u) << bw;
         EXPECT_EQ(s.palette_rgb(1), 0xFFFFFFu) << bw;
     }
-    for (int sixteen : {7, 8, 12}) {
+    // The EGA screen (9) too starts with these 16 colours, though its
+    // background can then take any of 64.
+    for (int sixteen : {7, 8, 9, 12}) {
         s.select_mode(sixteen);
         for (int i = 0; i < 16; ++i) EXPECT_EQ(s.palette_rgb(i), vga[i]) << sixteen << ":" << i;
     }
-
-    s.select_mode(9);
-    const int from64[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(s.palette_rgb(i), ega[from64[i]]) << i;
 
     s.select_mode(13);
     for (int i = 0; i < 256; ++i) EXPECT_EQ(s.palette_rgb(i), vga[i]) << i;

@@ -9,6 +9,7 @@
 #include "console/testing/headless.h"
 #include "console/input/keys.h"
 #include "console/frame/platform.h"
+#include "console/frame/timing.h"
 #include "console/screen/screen.h"
 #include "shell/shell.h"
 #include "shell_screen.h"
@@ -40,24 +41,40 @@ bool drawn(const zc::Screen& s, Outline o) {
 }
 bool absent(const zc::Screen& s, Outline o) { return edge_pixels(s, o.x1, o.y1, o.x2, o.y2, 15) == 0; }
 
+// When each outline shows, after the beep was queued: the outer one after
+// the beep's pause, each further one a second's wait later. A wait may run
+// up to one of its steps past the second, so each is checked a little
+// before its time and once every wait so far may have run a step over.
+constexpr uint32_t OUTER_AT = zc::BEEP_PAUSE_MS;
+constexpr uint32_t MIDDLE_AT = OUTER_AT + 1000;
+constexpr uint32_t INNER_AT = MIDDLE_AT + 1000;
+constexpr uint32_t EARLY = 10;
+constexpr uint32_t MIDDLE_BY = MIDDLE_AT + zc::WAIT_STEP_MS + EARLY;
+constexpr uint32_t INNER_BY = INNER_AT + 2 * zc::WAIT_STEP_MS + EARLY;
+
+// Types a line that is no command and returns the time the beep was
+// queued, with the notice's first statements under way.
+uint32_t start_notice(Headless& h) {
+    h.type("bad");
+    h.type("\r", false);
+    h.advance(20);
+    EXPECT_EQ(h.tones().size(), 1u);
+    return h.tones().empty() ? 0 : h.tones().back().queued_ms;
+}
+
+// Lets virtual time pass up to `t` (which may lie across the clock's wrap).
+void advance_to(Headless& h, uint32_t t) {
+    const int32_t left = static_cast<int32_t>(t - h.now_ms());
+    ASSERT_GE(left, 0);
+    h.advance(static_cast<uint32_t>(left));
+}
+
 struct NoticeTest : ::testing::Test {
     Headless h;
     void SetUp() override { h.start(zelshell::SUB_MAIN); }
 
-    // Types a line that is no command and returns the time the beep was
-    // queued, with the notice's first statements under way.
-    uint32_t start_notice(const std::string& line = "bad") {
-        h.type(line);
-        h.type("\r", false);
-        h.advance(20);
-        EXPECT_EQ(h.tones().size(), 1u);
-        return h.tones().empty() ? 0 : h.tones().back().queued_ms;
-    }
-    void advance_to(uint32_t t) {
-        const int32_t left = static_cast<int32_t>(t - h.now_ms());
-        ASSERT_GE(left, 0);
-        h.advance(static_cast<uint32_t>(left));
-    }
+    uint32_t start_notice() { return ::start_notice(h); }
+    void advance_to(uint32_t t) { ::advance_to(h, t); }
     std::string row(int r) { return trimmed(h.row_text(r)); }
     // What the notice prints at row r, column 16.
     std::string text_at(int r, size_t length) { return h.row_text(r).substr(15, length); }
@@ -65,25 +82,25 @@ struct NoticeTest : ::testing::Test {
 
 TEST_F(NoticeTest, BeepsThenDrawsTheOutlinesOneSecondApart) {
     const uint32_t t = start_notice();
-    EXPECT_DOUBLE_EQ(h.tones()[0].frequency, 783.99);
+    EXPECT_DOUBLE_EQ(h.tones()[0].frequency, zc::BEEP_HZ);
 
-    advance_to(t + 240);  // the beep's pause
+    advance_to(t + OUTER_AT - EARLY);
     EXPECT_TRUE(absent(h.screen(), OUTER));
 
-    advance_to(t + 260);
+    advance_to(t + OUTER_AT + EARLY);
     EXPECT_TRUE(drawn(h.screen(), OUTER));
     EXPECT_TRUE(absent(h.screen(), MIDDLE));
 
-    advance_to(t + 1240);
+    advance_to(t + MIDDLE_AT - EARLY);
     EXPECT_TRUE(absent(h.screen(), MIDDLE));
-    advance_to(t + 1300);
+    advance_to(t + MIDDLE_BY);
     EXPECT_TRUE(drawn(h.screen(), MIDDLE));
     EXPECT_TRUE(absent(h.screen(), INNER));
 
-    advance_to(t + 2260);
+    advance_to(t + INNER_AT - EARLY);
     EXPECT_TRUE(absent(h.screen(), INNER));
     EXPECT_EQ(text_at(10, 6), "      ");
-    advance_to(t + 2320);
+    advance_to(t + INNER_BY);
     EXPECT_TRUE(drawn(h.screen(), INNER));
     EXPECT_EQ(text_at(10, 6), "Error!");
     EXPECT_FALSE(h.box_open());
@@ -143,12 +160,7 @@ TEST_F(NoticeTest, DrawsOverTheOldScreenAndKeepsWhatItDoesNotCover) {
 TEST_F(NoticeTest, EnterClearsTheScreenAndThePromptStartsInTheCorner) {
     h.type("bad\r");
     h.type("\r");
-    const zc::Screen s = h.screen();
-    EXPECT_EQ(row(1), "Z:>");
-    EXPECT_EQ(s.cursor_row(), 1);
-    EXPECT_EQ(s.cursor_col(), 4);
-    EXPECT_TRUE(rows_blank(s, 2, 25));
-    EXPECT_EQ(s.palette_rgb(0), zc::palette64()[1]);
+    EXPECT_TRUE(cleared_to_prompt(h.screen()));
     // The next line is read as usual.
     h.type("time\r");
     EXPECT_EQ(row(2), "09:05:07");
@@ -165,11 +177,27 @@ TEST_F(NoticeTest, KeysOtherThanEnterAreReadAndDropped) {
     EXPECT_TRUE(zc::platform().keys.empty());
     for (int y = 0; y < 350; ++y)
         for (int x = 0; x < 640; ++x) ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << "," << y;
-    EXPECT_EQ(text_at(14, 23), "Press enter to continue");
+    // The cells the outlines cross read as '?'.
+    EXPECT_EQ(zc::screen_dump(after), R"(Welcome to ZelvoraOs!
+
+Z:>bad
+
+
+
+
+            ??????????????????????????????????????
+            ??                                  ??
+            ?? Error!                           ??
+            ??                                  ??
+            ?? Invalid zelvoraos command        ??
+            ?? For more info read Manual        ??
+            ?? Press enter to continue          ??
+            ??????????????????????????????????????
+            ??????????????????????????????????????)");
 
     h.type("\r");
-    EXPECT_EQ(row(1), "Z:>");  // nothing typed during the notice reaches the prompt
-    EXPECT_EQ(h.screen().cursor_col(), 4);
+    // Nothing typed during the notice reaches the prompt.
+    EXPECT_TRUE(cleared_to_prompt(h.screen()));
 }
 
 // A key pressed during a wait ends it and stays queued for the key loop;
@@ -184,7 +212,8 @@ TEST(NoticeKeys, KeysEndOnlyTheWaitTheyArePressedIn) {
         size_t queued_after;
     };
     const Case cases[] = {
-        {"letter during the beep's pause", 100, zc::press_for_byte('x'), 1240, 1300, 2260, 2320, 1},
+        {"letter during the beep's pause", 100, zc::press_for_byte('x'), MIDDLE_AT - EARLY, MIDDLE_BY,
+         INNER_AT - EARLY, INNER_BY, 1},
         {"letter during the first wait", 500, zc::press_for_byte('x'), 490, 540, 1480, 1600, 1},
         {"shift during the first wait", 500, KeyPress{zc::Key::Shift, zc::MOD_SHIFT, 0}, 490, 540, 1480, 1600, 0},
     };
@@ -192,12 +221,8 @@ TEST(NoticeKeys, KeysEndOnlyTheWaitTheyArePressedIn) {
         SCOPED_TRACE(c.name);
         Headless h;
         h.start(zelshell::SUB_MAIN);
-        h.type("bad");
-        h.type("\r", false);
-        h.advance(20);
-        ASSERT_EQ(h.tones().size(), 1u);
-        const uint32_t t = h.tones()[0].queued_ms;
-        auto to = [&](uint32_t offset) { h.advance(t + offset - h.now_ms()); };
+        const uint32_t t = start_notice(h);
+        auto to = [&](uint32_t offset) { advance_to(h, t + offset); };
 
         if (c.middle_absent < c.press_at) {
             to(c.middle_absent);
@@ -231,8 +256,7 @@ TEST_F(NoticeTest, EnterTypedEarlyClearsAsSoonAsTheTextsArePrinted) {
     EXPECT_TRUE(drawn(h.screen(), MIDDLE));
     EXPECT_TRUE(absent(h.screen(), INNER));
     h.settle();
-    EXPECT_EQ(row(1), "Z:>");
-    EXPECT_TRUE(rows_blank(h.screen(), 2, 25));
+    EXPECT_TRUE(cleared_to_prompt(h.screen()));
     EXPECT_LT(h.now_ms() - t, 1600u);
 }
 
@@ -258,8 +282,7 @@ TEST_F(NoticeTest, SecondEnterGivesAnEmptyLineAndTheNoticeAgain) {
     EXPECT_EQ(text_at(10, 6), "Error!");
     EXPECT_TRUE(drawn(h.screen(), INNER));
     h.type("\r");
-    EXPECT_EQ(row(1), "Z:>");
-    EXPECT_TRUE(rows_blank(h.screen(), 2, 25));
+    EXPECT_TRUE(cleared_to_prompt(h.screen()));
 }
 
 // The platform's millisecond clock wraps every 49.7 days. A one-second wait
@@ -270,20 +293,16 @@ TEST(NoticeClockWrap, WaitsAcrossTheWrapLastASecond) {
         Headless h;
         h.set_ticks(0u - before_wrap - 20);
         h.start(zelshell::SUB_MAIN);
-        h.type("bad");
-        h.type("\r", false);
-        h.advance(20);
-        ASSERT_EQ(h.tones().size(), 1u);
-        const uint32_t t = h.tones()[0].queued_ms;
-        auto to = [&](uint32_t offset) { h.advance(t + offset - h.now_ms()); };
-        to(1240);
+        const uint32_t t = start_notice(h);
+        auto to = [&](uint32_t offset) { advance_to(h, t + offset); };
+        to(MIDDLE_AT - EARLY);
         EXPECT_TRUE(drawn(h.screen(), OUTER));
         EXPECT_TRUE(absent(h.screen(), MIDDLE));
-        to(1300);
+        to(MIDDLE_BY);
         EXPECT_TRUE(drawn(h.screen(), MIDDLE));
-        to(2260);
+        to(INNER_AT - EARLY);
         EXPECT_TRUE(absent(h.screen(), INNER));
-        to(2320);
+        to(INNER_BY);
         EXPECT_TRUE(drawn(h.screen(), INNER));
         EXPECT_FALSE(h.box_open());
         h.settle();

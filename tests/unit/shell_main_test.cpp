@@ -1,6 +1,7 @@
 // Zelshell's main routine, run whole through the headless front end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,10 @@ struct ShellTest : ::testing::Test {
     Headless h;
     void SetUp() override { h.start(zelshell::SUB_MAIN); }
     std::string row(int r) { return trimmed(h.row_text(r)); }
+    std::string dump() { return zc::screen_dump(h.screen()); }
 };
+
+const std::string GREETING = "Welcome to ZelvoraOs!\n\n";
 
 TEST_F(ShellTest, StartScreenGreetsAndPrompts) {
     const zc::Screen s = h.screen();
@@ -30,9 +34,7 @@ TEST_F(ShellTest, StartScreenGreetsAndPrompts) {
     // Background 1 on screen 9 recolours palette entry 0 itself.
     EXPECT_EQ(s.palette_rgb(0), zc::palette64()[1]);
     EXPECT_NE(s.palette_rgb(0), zc::palette64()[0]);
-    EXPECT_EQ(row(1), "Welcome to ZelvoraOs!");
-    EXPECT_EQ(row(2), "");
-    EXPECT_EQ(row(3), "Z:>");
+    EXPECT_EQ(dump(), GREETING + "Z:>");
     EXPECT_EQ(s.cursor_row(), 3);
     EXPECT_EQ(s.cursor_col(), 4);
     EXPECT_TRUE(rows_blank(s, 4, 25));
@@ -41,12 +43,7 @@ TEST_F(ShellTest, StartScreenGreetsAndPrompts) {
 TEST_F(ShellTest, ClsClearsAndPromptsInTheCorner) {
     h.type("time\r");
     h.type("cls\r");
-    const zc::Screen s = h.screen();
-    EXPECT_EQ(row(1), "Z:>");
-    EXPECT_EQ(s.cursor_row(), 1);
-    EXPECT_EQ(s.cursor_col(), 4);
-    EXPECT_TRUE(rows_blank(s, 2, 25));
-    EXPECT_EQ(s.palette_rgb(0), zc::palette64()[1]);
+    EXPECT_TRUE(cleared_to_prompt(h.screen()));
     EXPECT_TRUE(h.commands().empty());
 }
 
@@ -79,11 +76,8 @@ TEST(ShellClock, TimeAndDateAreZeroPaddedEachOnItsOwnRow) {
         h.start(zelshell::SUB_MAIN);
         h.type("time\r");
         h.type("date\r");
-        EXPECT_EQ(trimmed(h.row_text(3)), "Z:>time");
-        EXPECT_EQ(trimmed(h.row_text(4)), c.time);
-        EXPECT_EQ(trimmed(h.row_text(5)), "Z:>date");
-        EXPECT_EQ(trimmed(h.row_text(6)), c.date);
-        EXPECT_EQ(trimmed(h.row_text(7)), "Z:>");
+        EXPECT_EQ(zc::screen_dump(h.screen()),
+                  GREETING + "Z:>time\n" + c.time + "\nZ:>date\n" + c.date + "\nZ:>");
         EXPECT_EQ(h.screen().cursor_row(), 7);
     }
 }
@@ -95,21 +89,17 @@ TEST(ShellDisp, EchoesTheAnswerBetweenEmptyRows) {
         const char* name;
         std::string typed;
         std::string value;
-        std::vector<std::string> rows;  // from row 4 on, ending with the prompt
+        std::string rows;  // from row 4 on, ending with the prompt
     };
     const Case cases[] = {
-        {"text", "hello world", "hello world", {"Display: hello world", "", "hello world", "", "Z:>"}},
-        {"empty answer", "", "", {"Display:", "", "", "", "Z:>"}},
-        {"comma refused", "a,b", "ab", {"Display: ab", "", "ab", "", "Z:>"}},
-        {"quoted with comma", "\"a, b\"", "a, b", {"Display: \"a, b\"", "", "a, b", "", "Z:>"}},
-        {"80 characters",
-         eighty,
-         eighty,
-         {"Display: " + eighty.substr(0, 71), eighty.substr(71), "", eighty, "", "Z:>"}},
-        {"81 characters",
-         eighty + "Z",
-         eighty + "Z",
-         {"Display: " + eighty.substr(0, 71), eighty.substr(71) + "Z", "", eighty, "Z", "", "Z:>"}},
+        {"text", "hello world", "hello world", "Display: hello world\n\nhello world\n\nZ:>"},
+        {"empty answer", "", "", "Display:\n\n\n\nZ:>"},
+        {"comma refused", "a,b", "ab", "Display: ab\n\nab\n\nZ:>"},
+        {"quoted with comma", "\"a, b\"", "a, b", "Display: \"a, b\"\n\na, b\n\nZ:>"},
+        {"80 characters", eighty, eighty,
+         "Display: " + eighty.substr(0, 71) + "\n" + eighty.substr(71) + "\n\n" + eighty + "\n\nZ:>"},
+        {"81 characters", eighty + "Z", eighty + "Z",
+         "Display: " + eighty.substr(0, 71) + "\n" + eighty.substr(71) + "Z\n\n" + eighty + "\nZ\n\nZ:>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,9 +110,9 @@ TEST(ShellDisp, EchoesTheAnswerBetweenEmptyRows) {
         EXPECT_EQ(h.screen().cursor_col(), 10);  // right behind "Display: "
         h.type(c.typed + "\r");
         EXPECT_EQ(zelshell::DISP, c.value);
-        for (size_t i = 0; i < c.rows.size(); ++i)
-            EXPECT_EQ(trimmed(h.row_text(4 + static_cast<int>(i))), c.rows[i]) << "row " << 4 + i;
-        EXPECT_EQ(h.screen().cursor_row(), 3 + static_cast<int>(c.rows.size()));
+        const std::string screen = zc::screen_dump(h.screen());
+        EXPECT_EQ(screen, GREETING + "Z:>disp\n" + c.rows);
+        EXPECT_EQ(h.screen().cursor_row(), 1 + static_cast<int>(std::count(screen.begin(), screen.end(), '\n')));
         EXPECT_EQ(h.screen().cursor_col(), 4);
     }
 }
@@ -148,8 +138,7 @@ TEST(ShellWords, QuotedWordRunsItsCommand) {
         Headless h;
         h.start(zelshell::SUB_MAIN);
         h.type("\"cls\"\r");
-        EXPECT_EQ(trimmed(h.row_text(1)), "Z:>");
-        EXPECT_TRUE(rows_blank(h.screen(), 2, 25));
+        EXPECT_TRUE(cleared_to_prompt(h.screen()));
     }
     {
         Headless h;
@@ -180,8 +169,7 @@ TEST(ShellLaunch, EachWordRunsItsExactCommandAndPromptsBelow) {
         h.start(zelshell::SUB_MAIN);
         h.type(std::string(word) + "\r");
         EXPECT_EQ(h.commands(), std::vector<std::string>{command});
-        EXPECT_EQ(trimmed(h.row_text(3)), std::string("Z:>") + word);
-        EXPECT_EQ(trimmed(h.row_text(4)), "Z:>");
+        EXPECT_EQ(zc::screen_dump(h.screen()), GREETING + "Z:>" + word + "\nZ:>");
         EXPECT_EQ(h.screen().cursor_row(), 4);
         EXPECT_EQ(h.screen().cursor_col(), 4);
         EXPECT_TRUE(rows_blank(h.screen(), 5, 25));
@@ -251,8 +239,7 @@ TEST_F(ShellTest, ExitEndsAtOnceWithoutTheEndPrompt) {
     h.type("exit\r");
     EXPECT_TRUE(h.ended());
     EXPECT_EQ(h.exit_code(), 0);
-    EXPECT_EQ(row(3), "Z:>exit");
-    EXPECT_EQ(row(25), "");
+    EXPECT_EQ(dump(), GREETING + "Z:>exit");  // no end-of-program prompt
     EXPECT_TRUE(h.commands().empty());
 }
 

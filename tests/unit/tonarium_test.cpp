@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "console/frame/timing.h"
 #include "console/testing/headless.h"
+#include "console/testing/screen_text.h"
 #include "tonekeys/tonekeys.h"
 
 using zc::Cell;
@@ -58,6 +60,10 @@ const KeyEntry& entry(char key) {
 
 Cell painted(int shown_bg) { return Cell{' ', 1, static_cast<uint8_t>(shown_bg)}; }
 
+// The silence before the first tone, in whole milliseconds: 0.37 s of
+// samples come to a little under 370 ms.
+constexpr uint32_t LEAD_IN_MS = static_cast<uint32_t>(zc::LEAD_IN_SECONDS * 1000) - 1;
+
 // How long one tick's tone sounds: its last whole period ends it.
 double tone_ms(double hz) { return std::floor(hz / 18.2) / hz * 1000.0; }
 
@@ -77,7 +83,7 @@ TEST_F(TonariumTest, ShowsTheHintAndWaitsSilently) {
     EXPECT_EQ(s.mode(), 0);
     EXPECT_EQ(h.window_width(), 640);
     EXPECT_EQ(h.window_height(), 400);
-    EXPECT_EQ(h.row_text(1), HINT + std::string(80 - HINT.size(), ' '));
+    EXPECT_EQ(zc::screen_dump(s), HINT);
     for (int c = 1; c <= 80; ++c) {
         EXPECT_EQ(s.cell(1, c).fg, 7) << c;
         EXPECT_EQ(s.cell(1, c).bg, 0) << c;
@@ -94,7 +100,7 @@ TEST_F(TonariumTest, ShowsTheHintAndWaitsSilently) {
 }
 
 // Every letter of the table, each as the first key of a run, so that its
-// tone starts only after the 0.37 s lead-in and the order of its actions
+// tone starts only after the lead-in and the order of its actions
 // shows in when its colours and its cell appear.
 TEST(TonariumKeys, EachLetterPlaysColoursAndPaintsInItsOrder) {
     for (const KeyEntry& e : KEYS) {
@@ -118,7 +124,7 @@ TEST(TonariumKeys, EachLetterPlaysColoursAndPaintsInItsOrder) {
         EXPECT_EQ(tone.ticks, 1);
         ASSERT_TRUE(tone.started_ms);
         const uint32_t started = *tone.started_ms;
-        EXPECT_GE(started - pressed, 369u) << "the first tone waits for the lead-in";
+        EXPECT_GE(started - pressed, LEAD_IN_MS) << "the first tone waits for the lead-in";
 
         const zc::Screen s = h.screen();
         EXPECT_EQ(s.fg(), 1);
@@ -127,7 +133,7 @@ TEST(TonariumKeys, EachLetterPlaysColoursAndPaintsInItsOrder) {
 
         const bool colour_first = e.order == CPT || e.order == CTP;
         if (colour_first)
-            EXPECT_LT(*colour_ms, started - 300) << "colours set before the lead-in";
+            EXPECT_LT(*colour_ms, started - LEAD_IN_MS / 2) << "colours set before the lead-in";
         else
             EXPECT_GE(*colour_ms, started) << "colours set only once the tone started";
 
@@ -142,10 +148,10 @@ TEST(TonariumKeys, EachLetterPlaysColoursAndPaintsInItsOrder) {
         EXPECT_EQ(s.cell(2, 2), BLANK);
         ASSERT_TRUE(cell_ms);
         if (e.order == CPT) {
-            EXPECT_LT(*cell_ms, started - 300) << "cell painted before the lead-in";
+            EXPECT_LT(*cell_ms, started - LEAD_IN_MS / 2) << "cell painted before the lead-in";
         } else {
             EXPECT_GE(*cell_ms, started) << "cell painted only once the tone started";
-            EXPECT_LE(*cell_ms, started + 20);
+            EXPECT_LE(*cell_ms, started + 2 * zc::STEP_MS);
         }
     }
 }

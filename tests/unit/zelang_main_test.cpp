@@ -2,7 +2,9 @@
 // "exit", and "color" with its numeric prompts on the text screen.
 #include <gtest/gtest.h>
 
+#include "console/frame/timing.h"
 #include "console/input/keys.h"
+#include "console/sound/tone.h"
 #include "zelang_session.h"
 
 using zelang_test::ZelangSession;
@@ -16,8 +18,7 @@ TEST_F(ZelangSession, StartScreenShowsTitleAndPrompt) {
     EXPECT_EQ(s.rows(), 25);
     EXPECT_EQ(h.window_width(), 640);
     EXPECT_EQ(h.window_height(), 400);
-    EXPECT_EQ(row(1), "Basic Zelvora Language");
-    EXPECT_EQ(row(2), "");
+    EXPECT_EQ(dump(), "Basic Zelvora Language\n\n:");
     expect_prompt_at(3);
     for (int c = 1; c <= 2; ++c) {
         EXPECT_EQ(s.cell(3, c).fg, 7);
@@ -31,8 +32,12 @@ TEST_F(ZelangSession, DisplayPrintsTheTextOnceOnTheNextRow) {
     EXPECT_EQ(row(4), "(text):");
     EXPECT_EQ(row_start(4, 8), "(text): ");
     line("Hello there");
-    EXPECT_EQ(row(4), "(text): Hello there");
-    EXPECT_EQ(row(5), "Hello there");
+    EXPECT_EQ(dump(), R"(Basic Zelvora Language
+
+: display
+(text): Hello there
+Hello there
+:)");
     expect_prompt_at(6);
     EXPECT_EQ(zelang::DISP, "Hello there");
 }
@@ -91,8 +96,12 @@ TEST_F(ZelangSession, ClosingTheWindowAtAPromptEndsTheProgram) {
     h.close_window();
     ASSERT_TRUE(h.ended());
     EXPECT_EQ(h.exit_code(), 0);
-    EXPECT_EQ(row(4), "Start axis x: 5");
-    EXPECT_EQ(row(5), "Start axis y:");  // the rest of the command never ran
+    // The rest of the command never ran.
+    EXPECT_EQ(dump(), R"(Basic Zelvora Language
+
+: oline
+Start axis x: 5
+Start axis y:)");
 }
 
 TEST_F(ZelangSession, BeepQueuesItsToneAtOnceAndPromptsAfterThePause) {
@@ -101,16 +110,16 @@ TEST_F(ZelangSession, BeepQueuesItsToneAtOnceAndPromptsAfterThePause) {
     h.advance(100);
     ASSERT_EQ(h.tones().size(), 1u);
     const zc::ToneRecord tone = h.tones()[0];
-    EXPECT_DOUBLE_EQ(tone.frequency, 783.99);
-    EXPECT_NEAR(tone.ticks, 0.2 * 18.2, 0.01);
+    EXPECT_DOUBLE_EQ(tone.frequency, zc::BEEP_HZ);
+    EXPECT_NEAR(tone.ticks, zc::BEEP_SECONDS * zc::TICKS_PER_SECOND, 0.01);
     EXPECT_EQ(row(4), "");
 
-    h.advance(tone.queued_ms + 249 - h.now_ms());
+    h.advance(tone.queued_ms + zc::BEEP_PAUSE_MS - 1 - h.now_ms());
     EXPECT_EQ(row(4), "") << "the prompt came before the pause was over";
     h.settle();
     expect_prompt_at(4);
-    EXPECT_GE(h.now_ms() - tone.queued_ms, 250u);
-    EXPECT_LT(h.now_ms() - tone.queued_ms, 300u);
+    EXPECT_GE(h.now_ms() - tone.queued_ms, zc::BEEP_PAUSE_MS);
+    EXPECT_LT(h.now_ms() - tone.queued_ms, zc::BEEP_PAUSE_MS + 50);
 
     line("beep");
     EXPECT_EQ(h.tones().size(), 2u);
@@ -124,7 +133,7 @@ TEST_F(ZelangSession, BeepAfterAScreenAnswerLeavesTheScreenAsItIs) {
     line("kept");
     line("beep");
     ASSERT_EQ(h.tones().size(), 1u);
-    EXPECT_DOUBLE_EQ(h.tones()[0].frequency, 783.99);
+    EXPECT_DOUBLE_EQ(h.tones()[0].frequency, zc::BEEP_HZ);
     EXPECT_EQ(h.screen().mode(), 9);
     EXPECT_EQ(row(3), "kept");
     expect_prompt_at(5);

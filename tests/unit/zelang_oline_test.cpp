@@ -59,7 +59,7 @@ TEST_F(ZelangSession, OlineOnTheTextScreenAsksClearsThenFailsWithError5) {
         h.type("\r");
     }
     expect_error_5();
-    for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r), "") << "row " << r;
+    EXPECT_EQ(dump(), "");
     EXPECT_EQ(zelang::X1, 10.0f);
     EXPECT_EQ(zelang::Y3, 40.0f);
     EXPECT_EQ(zelang::C, 4.0f);

@@ -10,71 +10,42 @@ using zelang_test::ZelangSession;
 
 namespace {
 
-enum class Palette { Vga16, Mode1, BlackWhite, Ega, Vga256 };
+// The graphics answers. What each mode looks like is the screen's own
+// matter; Zelang has to give the same screen as selecting the mode directly.
+const int graphics_modes[] = {1, 2, 7, 8, 9, 11, 12, 13};
 
-uint32_t expected_entry(Palette p, int i) {
-    static const int mode1[] = {0, 3, 5, 7};
-    static const int ega[] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
-    switch (p) {
-    case Palette::Mode1: return zc::palette256()[mode1[i]];
-    case Palette::BlackWhite: return i == 0 ? 0x000000 : 0xFFFFFF;
-    case Palette::Ega: return zc::palette64()[ega[i]];
-    default: return zc::palette256()[i];
-    }
-}
-
-struct ModeCase {
-    const char* answer;
-    int mode;
-    int width, height;
-    int cols, rows;
-    int cell_w, cell_h;
-    int colours;
-    int fg;
-    Palette palette;
-};
-
-const ModeCase graphics_modes[] = {
-    {"1", 1, 320, 200, 40, 25, 8, 8, 4, 3, Palette::Mode1},
-    {"2", 2, 640, 200, 80, 25, 8, 8, 2, 1, Palette::BlackWhite},
-    {"7", 7, 320, 200, 40, 25, 8, 8, 16, 15, Palette::Vga16},
-    {"8", 8, 640, 200, 80, 25, 8, 8, 16, 15, Palette::Vga16},
-    {"9", 9, 640, 350, 80, 25, 8, 14, 16, 15, Palette::Ega},
-    {"11", 11, 640, 480, 80, 30, 8, 16, 2, 1, Palette::BlackWhite},
-    {"12", 12, 640, 480, 80, 30, 8, 16, 16, 15, Palette::Vga16},
-    {"13", 13, 320, 200, 40, 25, 8, 8, 256, 15, Palette::Vga256},
-};
-
-void expect_mode(const zc::Screen& s, const ModeCase& m) {
-    EXPECT_EQ(s.mode(), m.mode);
-    EXPECT_EQ(s.width(), m.width);
-    EXPECT_EQ(s.height(), m.height);
-    EXPECT_EQ(s.cols(), m.cols);
-    EXPECT_EQ(s.rows(), m.rows);
-    EXPECT_EQ(s.cell_w(), m.cell_w);
-    EXPECT_EQ(s.cell_h(), m.cell_h);
-    EXPECT_EQ(s.fg(), m.fg);
+void expect_mode(const zc::Screen& s, int mode) {
+    zc::Screen want;
+    ASSERT_EQ(want.select_mode(mode), zc::ERR_NONE);
+    EXPECT_EQ(s.mode(), mode);
+    EXPECT_EQ(s.width(), want.width());
+    EXPECT_EQ(s.height(), want.height());
+    EXPECT_EQ(s.cols(), want.cols());
+    EXPECT_EQ(s.rows(), want.rows());
+    EXPECT_EQ(s.cell_w(), want.cell_w());
+    EXPECT_EQ(s.cell_h(), want.cell_h());
+    EXPECT_EQ(s.fg(), want.fg());
     EXPECT_EQ(s.bg(), 0);
-    ASSERT_EQ(s.palette_size(), m.colours);
-    for (int i = 0; i < m.colours; ++i) EXPECT_EQ(s.palette_rgb(i), expected_entry(m.palette, i)) << "entry " << i;
+    ASSERT_EQ(s.palette_size(), want.palette_size());
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(s.palette_rgb(i), want.palette_rgb(i)) << "entry " << i;
 }
 
 TEST_F(ZelangSession, EachGraphicsAnswerSelectsItsModeInTheSamePass) {
-    for (const ModeCase& m : graphics_modes) {
-        SCOPED_TRACE(std::string("screen ") + m.answer);
+    for (const int mode : graphics_modes) {
+        SCOPED_TRACE("screen " + std::to_string(mode));
         // Leave something behind first, so the clear shows.
         line("display");
         line("########");
-        screen_answer(m.answer);
+        screen_answer(std::to_string(mode));
         const zc::Screen s = h.screen();
-        expect_mode(s, m);
-        EXPECT_EQ(h.window_width(), m.width);
-        EXPECT_EQ(h.window_height(), m.height);
+        expect_mode(s, mode);
+        EXPECT_EQ(h.window_width(), s.width());
+        EXPECT_EQ(h.window_height(), s.height());
         // Blank but for the prompt at row 1, column 1, in the default colours.
         EXPECT_EQ(zelang_test::pixels_of(s, 0).size(),
                   static_cast<size_t>(s.width() * s.height() - 3 * s.cell_w() * s.cell_h()));
         expect_prompt_at(1);
-        EXPECT_EQ(zelang_test::cell_colours(s, 1, 1), (std::set<int>{0, m.fg}));
+        EXPECT_EQ(zelang_test::cell_colours(s, 1, 1), (std::set<int>{0, s.fg()}));
         EXPECT_EQ(row(2), "");
     }
 }
@@ -109,8 +80,11 @@ TEST_F(ZelangSession, ScreenZeroFollowsTheGridOfTheScreenItReplaces) {
 TEST_F(ZelangSession, AnsweringTheModeInForceClearsNothing) {
     // At the start, 0 is the mode in force.
     screen_answer("0");
-    EXPECT_EQ(row(1), "Basic Zelvora Language");
-    EXPECT_EQ(row(4), "(0,1,2,7,8,9,11,12,13)0");
+    EXPECT_EQ(dump(), R"(Basic Zelvora Language
+
+: screen
+(0,1,2,7,8,9,11,12,13)0
+:)");
     expect_prompt_at(5);
 
     screen_answer("9");
@@ -118,8 +92,12 @@ TEST_F(ZelangSession, AnsweringTheModeInForceClearsNothing) {
     line("still here");
     screen_answer("9");
     EXPECT_EQ(h.screen().mode(), 9);
-    EXPECT_EQ(row(3), "still here");
-    EXPECT_EQ(row(5), "(0,1,2,7,8,9,11,12,13)9");
+    EXPECT_EQ(dump(), R"(: display
+(text): still here
+still here
+: screen
+(0,1,2,7,8,9,11,12,13)9
+:)");
     expect_prompt_at(6);
 }
 
@@ -148,8 +126,13 @@ TEST_F(ZelangSession, AnIgnoredAnswerKeepsTheModeOnLaterPasses) {
     line("display");
     line("x");
     EXPECT_EQ(h.screen().mode(), 12);
-    EXPECT_EQ(row(1), ": screen");
-    EXPECT_EQ(row(6), "x");
+    EXPECT_EQ(dump(), R"(: screen
+(0,1,2,7,8,9,11,12,13)10
+:
+: display
+(text): x
+x
+:)");
     expect_prompt_at(7);
 }
 

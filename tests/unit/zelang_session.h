@@ -10,14 +10,14 @@
 #include <utility>
 
 #include "console/testing/headless.h"
+#include "console/testing/screen_text.h"
 #include "interpreter/interpreter.h"
-#include "row_text.h"
 
 namespace zelang_test {
 
 using Point = std::pair<int, int>;  // x, y
 
-using ::trimmed;
+using zc::trimmed;
 
 // Every pixel of `colour`, leaving out the cells of row 1, columns 1 to 3:
 // the ": " that follows a drawing and the input block beside it.
@@ -65,6 +65,7 @@ struct ZelangSession : ::testing::Test {
     }
 
     std::string row(int r) { return trimmed(h.row_text(r)); }
+    std::string dump() { return zc::screen_dump(h.screen()); }
     // The first characters of a row, blanks kept (a prompt ends in one).
     std::string row_start(int r, size_t n) { return h.row_text(r).substr(0, n); }
 
