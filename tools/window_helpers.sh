@@ -114,6 +114,10 @@ start_x() {
     wait_for 30 "Xvfb to choose a display" xvfb_chose
     export DISPLAY=":$(head -n1 "$SCRATCH/display")"
     wait_for 30 "the X server to answer" xdpyinfo_ok
+    # xdotool would give a key that the map lacks a code for each press and
+    # take it back after: round trips between press and release that, on a
+    # busy machine, can outlast the programs' key repeat delay.
+    "$PYTHON" "$TOOLS_DIR/xwin.py" bind eacute
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 }
 xvfb_chose() {

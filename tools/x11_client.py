@@ -3,8 +3,8 @@ no window manager and no Python packages needed, only the libraries every X
 client has.
 
 Covers what the tools do: open the display, turn key names into key codes,
-press keys through XTEST, focus a window, read a window's pixels and ask a
-window to close.
+give a key code to a key name the keyboard map lacks, press keys through
+XTEST, focus a window, read a window's pixels and ask a window to close.
 """
 import ctypes
 import ctypes.util
@@ -33,6 +33,11 @@ x11.XGetImage.restype = ctypes.c_void_p
 x11.XGetImage.argtypes = [Display_p, Window, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
                           ctypes.c_ulong, ctypes.c_int]
 x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XDisplayKeycodes.argtypes = [Display_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+x11.XGetKeyboardMapping.argtypes = [Display_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+x11.XChangeKeyboardMapping.argtypes = [Display_p, ctypes.c_int, ctypes.c_int, ctypes.POINTER(ctypes.c_ulong),
+                                       ctypes.c_int]
 xtst.XTestFakeKeyEvent.argtypes = [Display_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 
 CLIENT_MESSAGE = 33
@@ -73,6 +78,31 @@ def keycode(dpy, name):
     if not code:
         sys.exit(f"no key code for {name!r}")
     return code
+
+
+def bind(dpy, name):
+    """Gives the keysym a key code of its own, on a code the map leaves
+    empty, unless some key has it already."""
+    sym = x11.XStringToKeysym(name.encode())
+    if not sym:
+        sys.exit(f"no keysym {name!r}")
+    if x11.XKeysymToKeycode(dpy, sym):
+        return
+    lo, hi = ctypes.c_int(), ctypes.c_int()
+    x11.XDisplayKeycodes(dpy, ctypes.byref(lo), ctypes.byref(hi))
+    per = ctypes.c_int()
+    table = x11.XGetKeyboardMapping(dpy, lo.value, hi.value - lo.value + 1, ctypes.byref(per))
+    try:
+        for code in range(hi.value, lo.value - 1, -1):
+            row = (code - lo.value) * per.value
+            if not any(table[row + i] for i in range(per.value)):
+                syms = (ctypes.c_ulong * per.value)(*([sym, sym] + [0] * (per.value - 2)))
+                x11.XChangeKeyboardMapping(dpy, code, per.value, syms, 1)
+                sync(dpy)
+                return
+    finally:
+        x11.XFree(table)
+    sys.exit(f"no free key code for {name!r}")
 
 
 def key_event(dpy, code, down):

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Small X11 helpers for the frame tests and measurements.
 
+  xwin.py bind KEYSYM...
+      Give each keysym that no key has a key code of its own, for good, so
+      that tools can press it like any other key.
   xwin.py close WINDOW
       Ask the window to close as a window manager's close button does: a
       WM_PROTOCOLS client message carrying WM_DELETE_WINDOW.
@@ -94,7 +97,11 @@ def keys(win, count, burst=14, rest_ms=8):
 
 
 def main(argv):
-    if len(argv) >= 3 and argv[1] == "close":
+    if len(argv) >= 3 and argv[1] == "bind":
+        dpy = xc.open_display()
+        for name in argv[2:]:
+            xc.bind(dpy, name)
+    elif len(argv) >= 3 and argv[1] == "close":
         close(int(argv[2], 0))
     elif len(argv) >= 9 and argv[1] == "latency":
         latency(int(argv[2], 0), argv[3], *map(int, argv[4:9]), *map(int, argv[9:10]), *argv[10:11])

@@ -15,14 +15,14 @@ win=$(wait_window)
 wait_size "$win" 640 400
 echo "ok: the window opens at 640x400 (the text screen)"
 
-# One line typed at the prompt, then Enter held for 50 ms as a hand would.
-# Enter typed by "xdotool type" is sometimes lost after a mode change (the
-# window resizes while it is released), which is not what this test is about.
+# One line typed at the prompt, then Enter held for 50 ms as a hand would
+# (xdotool holds a key for half its delay), in one xdotool so that a slow
+# start cannot stretch the hold into a key repeat. Enter typed by "xdotool
+# type" is sometimes lost after a mode change (the window resizes while it
+# is released), which is not what this test is about.
 answer() {
     type_into "$win" "$1"
-    xdotool keydown Return
-    sleep 0.05
-    xdotool keyup Return
+    xdotool key --delay 100 Return
 }
 
 for step in "13 320 200" "9 640 350" "12 640 480"; do
