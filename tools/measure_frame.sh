@@ -11,33 +11,56 @@
 #   3. memory: resident size before and after many keys typed into line
 #      input (limit: within 1 MiB).
 # Usage: tools/measure_frame.sh [BIN_DIR] [KEYS]   (default build/bin, 100000)
-set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
+source "$HERE/window_helpers.sh"
 BIN=$(cd "${1:-$HERE/../build/bin}" && pwd)
 KEYS=${2:-100000}
-XWIN="/usr/bin/python3 $HERE/xwin.py"
-source "$HERE/../tests/e2e/lib.sh"
+XWIN="$PYTHON $TOOLS_DIR/xwin.py"
 start_x
 
-DIR="$E2E_TMP/probe"
+DIR="$SCRATCH/probe"
 mkdir -p "$DIR"
 cp "$BIN/frame_probe" "$DIR/"
-LOG="$E2E_TMP/log"
+LOG="$SCRATCH/log"
 HZ=$(getconf CLK_TCK)
 VERDICT=0
 
+# Starts the probe and waits until it is past start-up, in its mode: the key
+# poll and the timed wait flood the screen blue, line input shows its "> ".
 start_probe() {
     rm -f "$LOG"
-    (cd "$DIR" && exec ./frame_probe "$@" "$LOG") &
-    PID=$!
+    start_in "$DIR" ./frame_probe "$@" "$LOG"
     WIN=$(wait_window)
     wait_size "$WIN" 640 400
-    sleep 1  # past start-up
+    case $1 in
+        input) wait_for 30 "line input's prompt" input_prompt_shown ;;
+        *) wait_for 30 "the probe's blue screen" pixel_is "$WIN" 320 300 0,0,170 ;;
+    esac
+}
+input_prompt_shown() {
+    screenshot "$WIN" || return 1
+    [ "$(colours_in 16 16 0 0)" -gt 1 ]
 }
 
 stop_probe() {
-    $XWIN close "$WIN"
-    wait_exit "$PID" > /dev/null
+    close_window "$WIN"
+    wait_exit "$PID"
+}
+
+# Line input logs one line per Return: waits until it has taken in $1 lines.
+wait_lines() { wait_for 120 "the probe to take in $1 lines" lines_logged "$1"; }
+lines_logged() {
+    local n
+    n=$(wc -l < "$LOG" 2>/dev/null || echo 0)
+    WHY="$n so far"
+    [ "$n" -ge "$1" ]
+}
+# Sends keys through xwin.py and adds the Returns among them to LINES.
+LINES=0
+send_keys() {
+    local out
+    out=$($XWIN keys "$WIN" "$1" 12 12)
+    LINES=$((LINES + $(sed -E 's/.*, ([0-9]+) lines/\1/' <<< "$out")))
 }
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -58,36 +81,46 @@ check() {  # check NAME VALUE LIMIT UNIT: VALUE must stay below LIMIT
 echo "1. Idle cost over 10 s (utime+stime of the whole process, $HZ ticks/s)"
 for mode in input sleep; do
     start_probe "$mode"
+    clock_us w0
     t0=$(cpu_ticks "$PID")
-    w0=$(wakeups "$PID")
+    k0=$(wakeups "$PID")
     sleep 10
     t1=$(cpu_ticks "$PID")
-    w1=$(wakeups "$PID")
+    clock_us w1
+    k1=$(wakeups "$PID")
     stop_probe
-    check "$mode" "$(awk -v d=$((t1 - t0)) -v hz="$HZ" 'BEGIN {printf "%.2f", d / hz / 10 * 100}')" 3 "% of one core"
-    check "$mode wake-ups" "$(awk -v d=$((w1 - w0)) 'BEGIN {printf "%.1f", d / 10}')" 130 "a second"
+    check "$mode" "$(awk -v d=$((t1 - t0)) -v hz="$HZ" -v us=$((w1 - w0)) 'BEGIN {printf "%.2f", d / hz / (us / 1e6) * 100}')" 3 "% of one core"
+    check "$mode wake-ups" "$(awk -v d=$((k1 - k0)) -v us=$((w1 - w0)) 'BEGIN {printf "%.1f", d / (us / 1e6)}')" 130 "a second"
 done
+# The programs themselves at their first prompt: Zelshell on its graphics
+# screen (a steady block cursor), Zelang on the text screen (a blinking one).
+prompt_shown() {
+    screenshot "$WIN" || return 1
+    WHY="row 3 is still empty"
+    [ "$(colours_in 24 14 0 28)" -gt 1 ]
+}
 for program in Zelshell:640:350 Zelang:640:400; do
     IFS=: read -r name w h <<< "$program"
-    mkdir -p "$E2E_TMP/$name"
-    cp "$BIN/$name" "$E2E_TMP/$name/"
-    (cd "$E2E_TMP/$name" && exec "./$name") &
-    PID=$!
+    mkdir -p "$SCRATCH/$name"
+    cp "$BIN/$name" "$SCRATCH/$name/"
+    start_in "$SCRATCH/$name" "./$name"
     WIN=$(wait_window)
     wait_size "$WIN" "$w" "$h"
-    sleep 1  # at its prompt
-    w0=$(wakeups "$PID")
+    wait_for 30 "$name's prompt" prompt_shown
+    clock_us w0
+    k0=$(wakeups "$PID")
     sleep 10
-    w1=$(wakeups "$PID")
+    k1=$(wakeups "$PID")
+    clock_us w1
     stop_probe
-    check "$name at its prompt, wake-ups" "$(awk -v d=$((w1 - w0)) 'BEGIN {printf "%.1f", d / 10}')" 130 "a second"
+    check "$name at its prompt, wake-ups" "$(awk -v d=$((k1 - k0)) -v us=$((w1 - w0)) 'BEGIN {printf "%.1f", d / (us / 1e6)}')" 130 "a second"
 done
 
 echo "2. Key press to changed window pixels (XTEST key, then 1-read-at-a-time polling of a small rectangle)"
 start_probe keys
 # Each key floods the whole screen with the other colour.
-$XWIN latency "$WIN" a 300 200 40 40 50 120 > "$E2E_TMP/lat"
-summary=$(tail -n1 "$E2E_TMP/lat")
+$XWIN latency "$WIN" a 300 200 40 40 50 120 > "$SCRATCH/lat"
+summary=$(tail -n1 "$SCRATCH/lat")
 stop_probe
 echo "  key poll:   $summary"
 check "key poll median" "$(sed -E 's/.*median=([0-9.]+).*/\1/' <<< "$summary")" 30 ms
@@ -95,8 +128,8 @@ check "key poll max" "$(sed -E 's/.*max=([0-9.]+).*/\1/' <<< "$summary")" 30 ms
 start_probe input
 # The typed character appears in the cell after "> " (column 3, row 1); its
 # top 13 pixel rows only, below them the cursor blinks. Backspace takes it back.
-$XWIN latency "$WIN" M 16 0 8 13 50 120 BackSpace > "$E2E_TMP/lat"
-summary=$(tail -n1 "$E2E_TMP/lat")
+$XWIN latency "$WIN" M 16 0 8 13 50 120 BackSpace > "$SCRATCH/lat"
+summary=$(tail -n1 "$SCRATCH/lat")
 stop_probe
 echo "  line input: $summary"
 check "line input median" "$(sed -E 's/.*median=([0-9.]+).*/\1/' <<< "$summary")" 30 ms
@@ -104,19 +137,20 @@ check "line input max" "$(sed -E 's/.*max=([0-9.]+).*/\1/' <<< "$summary")" 30 m
 
 echo "3. Resident size while $KEYS keys are typed into line input (lines of 40 letters and Return)"
 start_probe input
-$XWIN keys "$WIN" 5000 12 12 > /dev/null  # warm up
-sleep 0.5
+send_keys 5000  # warm up
+wait_lines "$LINES"
 rss0=$(rss_kib "$PID")
 sent=0
 step=$((KEYS / 10))
-start=$(date +%s.%N)
+clock_us start
 while [ "$sent" -lt "$KEYS" ]; do
-    $XWIN keys "$WIN" "$step" 12 12 > /dev/null
+    send_keys "$step"
     sent=$((sent + step))
     echo "  after $sent keys: VmRSS $(rss_kib "$PID") KiB"
 done
-secs=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN {printf "%.1f", b - a}')
-sleep 0.5
+clock_us end
+secs=$(seconds_between "$start" "$end")
+wait_lines "$LINES"
 rss1=$(rss_kib "$PID")
 received=$(awk '{n += $1 + 1} END {print n + 0}' "$LOG")
 stop_probe

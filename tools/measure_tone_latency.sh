@@ -17,23 +17,19 @@
 # each key in and when the mixer wrote each tone's first sample.
 # tools/tone_latency_report.py pairs them up and prints the percentiles; it
 # exits 1 when the median is 30 ms or more.
-set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
-BIN=${1:-$HERE/../build/bin}
+source "$HERE/window_helpers.sh"
+BIN=$(cd "${1:-$HERE/../build/bin}" && pwd)
 PRESSES=${2:-200}
 PROBE=$BIN/tonarium_latency_probe
 [ -x "$PROBE" ] || { echo "no $PROBE: build the project first" >&2; exit 2; }
 
-. "$HERE/../tests/e2e/lib.sh"
-# Waits for process $1 to end and sets STATUS to its exit status.
-await_exit() { wait_exit "$1" >/dev/null; STATUS=$EXIT_STATUS; }
-
 start_x
 echo "audio driver: $SDL_AUDIODRIVER"
 
-LOG=$E2E_TMP/probe.log
-"$PROBE" "$LOG" &
-probe=$!
+LOG=$SCRATCH/probe.log
+start_in "$SCRATCH" "$PROBE" "$LOG"
+probe=$PID
 win=$(wait_window)
 wait_size "$win" 640 400
 xdotool windowfocus --sync "$win"
@@ -42,16 +38,23 @@ xdotool windowfocus --sync "$win"
 letters=sqxrzbadfghjklwetuioycvnm
 keys=s
 for ((i = 0; i < PRESSES; i++)); do keys+=${letters:i % ${#letters}:1}; done
-python3 "$HERE/xtest_keys.py" --first-pause 1000 --gap 150 250 "$keys" > "$E2E_TMP/presses.txt"
-sleep 0.5
-# What the probe saw of these presses alone, before the keys that end it.
-cp "$LOG" "$E2E_TMP/seen.log"
+"$PYTHON" "$TOOLS_DIR/xtest_keys.py" --first-pause 1000 --gap 150 250 "$keys" > "$SCRATCH/presses.txt"
+# What the probe saw of these presses alone, before the keys that end it:
+# each press taken in, and its tone's first sample (after the silence queued first).
+presses=${#keys}
+all_seen() {
+    local taken sounded
+    taken=$(grep -c '^key ' "$LOG" || true)
+    sounded=$(grep -c '^sound ' "$LOG" || true)
+    WHY="$taken keys and $sounded sounds so far"
+    [ "$taken" -ge "$presses" ] && [ "$sounded" -ge $((presses + 1)) ]
+}
+wait_for 30 "the probe to log $presses keys and $((presses + 1)) sounds" all_seen
+cp "$LOG" "$SCRATCH/seen.log"
 
 # End it the way a user would: Esc, then any key.
-xdotool key Escape
-sleep 0.3
-xdotool key a
-await_exit "$probe"
-[ "$STATUS" = 0 ] || echo "warning: the probe ended with status $STATUS" >&2
+esc_then_key "$win" a
+wait_exit "$probe"
+[ "$EXIT_STATUS" = 0 ] || echo "warning: the probe ended with status $EXIT_STATUS" >&2
 
-python3 "$HERE/tone_latency_report.py" "$E2E_TMP/presses.txt" "$E2E_TMP/seen.log"
+"$PYTHON" "$TOOLS_DIR/tone_latency_report.py" "$SCRATCH/presses.txt" "$SCRATCH/seen.log"

@@ -18,12 +18,12 @@ LIMIT_KB=1024
 PROBE=$BIN/long_tone_probe
 [ -x "$PROBE" ] || { echo "no $PROBE: build the project first" >&2; exit 2; }
 
-. "$HERE/../tests/e2e/lib.sh"
+source "$HERE/window_helpers.sh"
 start_x
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null || true; }
 
-LOG=$E2E_TMP/probe.log
+LOG=$SCRATCH/probe.log
 : > "$LOG"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIODELAY=0 "$PROBE" "$LOG" "$FREQUENCY" &
 pid=$!
@@ -48,7 +48,7 @@ while kill -0 "$pid" 2>/dev/null; do
     grep -q played "$LOG" && break
     sleep 0.1
 done
-wait_exit "$pid" 600 > /dev/null
+wait_exit "$pid" 600
 elapsed=$(echo "$(date +%s.%N) - $start" | bc)
 
 grep -q played "$LOG" || fail "the tone did not play to its end (exit status $EXIT_STATUS)"

@@ -17,10 +17,11 @@ sent: the key cannot reach the server earlier.
 """
 
 import argparse
-import ctypes
 import random
 import sys
 import time
+
+import x11_client as xc
 
 
 def main(argv):
@@ -31,39 +32,18 @@ def main(argv):
     ap.add_argument("keys")
     args = ap.parse_args(argv[1:])
 
-    x11 = ctypes.CDLL("libX11.so.6")
-    xtst = ctypes.CDLL("libXtst.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XStringToKeysym.restype = ctypes.c_ulong
-    x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-    x11.XKeysymToKeycode.restype = ctypes.c_ubyte
-    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-    xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-
-    dpy = x11.XOpenDisplay(None)
-    if not dpy:
-        print("cannot open the display", file=sys.stderr)
-        return 2
-    codes = {}
-    for k in set(args.keys):
-        code = x11.XKeysymToKeycode(dpy, x11.XStringToKeysym(k.encode()))
-        if not code:
-            print(f"no key code for {k!r}", file=sys.stderr)
-            return 2
-        codes[k] = code
+    dpy = xc.open_display()
+    codes = {k: xc.keycode(dpy, k) for k in set(args.keys)}
 
     rng = random.Random(args.seed)
     for n, k in enumerate(args.keys, 1):
         t = time.monotonic_ns()
-        xtst.XTestFakeKeyEvent(dpy, codes[k], 1, 0)
-        x11.XFlush(dpy)
+        xc.key_event(dpy, codes[k], True)
+        xc.flush(dpy)
         print(f"press {n} {k} {t}", flush=True)
         time.sleep(0.02)
-        xtst.XTestFakeKeyEvent(dpy, codes[k], 0, 0)
-        x11.XSync(dpy, 0)
+        xc.key_event(dpy, codes[k], False)
+        xc.sync(dpy)
         if n < len(args.keys):
             pause = args.first_pause if n == 1 else rng.uniform(*args.gap)
             time.sleep(max(0.0, pause / 1000.0 - 0.02))

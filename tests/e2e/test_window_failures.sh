@@ -4,14 +4,14 @@
 # program ends promptly with a non-zero status, says why in one line on the
 # terminal it was started from and in stderr.txt, leaves no stdout.txt
 # behind, and (in the sanitizer build) trips no sanitizer on the way out.
-source "$(dirname "$0")/lib.sh"
-BIN=$1
+source "$(dirname "$0")/../../tools/window_helpers.sh"
+BIN=$(cd "$1" && pwd)
 PROGRAMS="Zelshell Tonarium Zelang"
 
 # A folder of its own for each program: its stdout.txt and stderr.txt go there.
 for p in $PROGRAMS frame_probe; do
-    mkdir -p "$E2E_TMP/$p"
-    cp "$BIN/$p" "$E2E_TMP/$p/"
+    mkdir -p "$SCRATCH/$p"
+    cp "$BIN/$p" "$SCRATCH/$p/"
 done
 
 # start PROGRAM [ENV...] [-- ARGS...]: starts the program in its folder with
@@ -23,18 +23,18 @@ start() {
     shift
     while [ $# -gt 0 ] && [ "$1" != -- ]; do env_args+=("$1"); shift; done
     [ $# -gt 0 ] && { shift; args=("$@"); }
-    rm -f "$E2E_TMP/$p/stdout.txt" "$E2E_TMP/$p/stderr.txt"
-    (cd "$E2E_TMP/$p" && exec env "${env_args[@]}" "./$p" "${args[@]}" 2> "$E2E_TMP/$p.terminal") &
+    rm -f "$SCRATCH/$p/stdout.txt" "$SCRATCH/$p/stderr.txt"
+    (cd "$SCRATCH/$p" && exec env "${env_args[@]}" "./$p" "${args[@]}" 2> "$SCRATCH/$p.terminal") &
     PID=$!
 }
 
 # expect_failure PROGRAM PID STATUS WHY: waits (generously) for the end, then
 # checks the status, the one line in both places and the redirect files.
 expect_failure() {
-    local p=$1 pid=$2 status=$3 line="$1: $4" dir="$E2E_TMP/$1" shown
-    wait_exit "$pid" 600 > /dev/null
-    [ "$EXIT_STATUS" = "$status" ] || fail "$p: exit status $EXIT_STATUS, expected $status: $(cat "$E2E_TMP/$p.terminal")"
-    shown=$(cat "$E2E_TMP/$p.terminal")
+    local p=$1 pid=$2 status=$3 line="$1: $4" dir="$SCRATCH/$1" shown
+    wait_exit "$pid" 60
+    [ "$EXIT_STATUS" = "$status" ] || fail "$p: exit status $EXIT_STATUS, expected $status: $(cat "$SCRATCH/$p.terminal")"
+    shown=$(cat "$SCRATCH/$p.terminal")
     [ "$shown" = "$line" ] || fail "$p: the terminal shows '$shown', expected '$line'"
     shown=$(cat "$dir/stderr.txt" 2>/dev/null || true)
     [ "$shown" = "$line" ] || fail "$p: stderr.txt holds '$shown', expected '$line'"
@@ -57,15 +57,16 @@ echo "ok: without an X display each program says so and ends with status 1"
 # runs (its program thread starts) until SIGTERM, which ends it as the close
 # button does.
 start Zelang -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-for _ in $(seq 600); do
-    [ "$(ls "/proc/$PID/task" 2>/dev/null | wc -l)" -ge 2 ] && break
-    kill -0 "$PID" 2>/dev/null || fail "Zelang on the dummy driver ended: $(cat "$E2E_TMP/Zelang.terminal")"
-    sleep 0.1
-done
+program_thread_running() {
+    kill -0 "$PID" 2>/dev/null || fail "Zelang on the dummy driver ended: $(cat "$SCRATCH/Zelang.terminal")"
+    WHY="one thread so far"
+    [ "$(ls "/proc/$PID/task" 2>/dev/null | wc -l)" -ge 2 ]
+}
+wait_for 60 "Zelang's program thread" program_thread_running
 kill -TERM "$PID"
-wait_exit "$PID" 600 > /dev/null
+wait_exit "$PID" 60
 [ "$EXIT_STATUS" = 0 ] || fail "Zelang on the dummy driver: exit status $EXIT_STATUS after SIGTERM"
-[ ! -e "$E2E_TMP/Zelang/stdout.txt" ] && [ ! -e "$E2E_TMP/Zelang/stderr.txt" ] || fail "files left behind"
+[ ! -e "$SCRATCH/Zelang/stdout.txt" ] && [ ! -e "$SCRATCH/Zelang/stderr.txt" ] || fail "files left behind"
 echo "ok: SDL_VIDEODRIVER chosen by the user is used; SIGTERM ends the program with status 0"
 
 start_x

@@ -5,16 +5,13 @@
 # its line in the foreground (entry 15, white) on screen 12, "beep" sounds
 # 783.99 Hz for 0.2 s through SDL's disk audio driver, and "exit" ends the
 # program with status 0.
-BIN=$1
-HERE=$(cd "$(dirname "$0")" && pwd)
-TOOLS=$HERE/../../tools
-. "$HERE/lib.sh"
-
+source "$(dirname "$0")/../../tools/window_helpers.sh"
+BIN=$(cd "$1" && pwd)
 start_x
 
-CAPTURE=$E2E_TMP/out.raw
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$CAPTURE SDL_DISKAUDIODELAY=10 "$BIN/Zelang" &
-pid=$!
+CAPTURE=$SCRATCH/out.raw
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$CAPTURE SDL_DISKAUDIODELAY=10 start_in "$SCRATCH" "$BIN/Zelang"
+pid=$PID
 win=$(wait_window)
 wait_size "$win" 640 400
 echo "ok: the window opens at 640x400 (the text screen)"
@@ -45,13 +42,8 @@ answer screen
 for i in $(seq 0 39); do
     m=${MODES[i % 5]}
     xdotool key --delay 12 $(echo "$m" | sed 's/./& /g') key --delay 20 Return key --delay 12 s c r e e n Return
-    want=${SIZES[i % 5]}
-    for _ in $(seq 200); do
-        [ "$(window_size "$win")" = "$want" ] && break
-        sleep 0.05
-    done
-    [ "$(window_size "$win")" = "$want" ] ||
-        fail "mode change $((i + 1)) of 40 (answer $m): the window is $(window_size "$win"), expected $want: a key was lost"
+    wait_for 30 "mode change $((i + 1)) of 40 (answer $m) to size the window ${SIZES[i % 5]/ /x}, which a lost key stops" \
+        size_is "$win" ${SIZES[i % 5]}
 done
 echo "ok: 40 mode changes with the next line typed at once lose no key"
 answer 12
@@ -64,45 +56,43 @@ WHITE=255,255,255
 BLACK=0,0,0
 line_shown() {
     local x y got
-    screenshot "$win"
+    screenshot "$win" || return 1
     for x in 100 101 150 199 200 250 299 300; do
         got=$(pixel "$x" 200)
-        [ "$got" = "$WHITE" ] || { wrong="pixel $x,200 is $got, expected $WHITE"; return 1; }
+        [ "$got" = "$WHITE" ] || { WHY="pixel $x,200 is $got, expected $WHITE"; return 1; }
     done
     for p in "99 200" "301 200" "200 199" "200 201" "100 199" "300 201" "320 240"; do
         set -- $p
         got=$(pixel "$1" "$2")
-        [ "$got" = "$BLACK" ] || { wrong="pixel $1,$2 is $got, expected $BLACK"; return 1; }
+        [ "$got" = "$BLACK" ] || { WHY="pixel $1,$2 is $got, expected $BLACK"; return 1; }
     done
 }
-for _ in $(seq 50); do
-    line_shown && break
-    sleep 0.1
-done
-line_shown || fail "oline on screen 12: $wrong"
+wait_for 30 "oline's line on screen 12" line_shown
 echo "ok: oline draws row 200 from x 100 to 300 in white, nothing beside it"
 
+# "exit" ends the program, and the capture with it, at once: it waits until
+# the capture holds the beep's end and some silence after it.
 answer beep
-sleep 0.6
+beep_captured() {
+    local frames
+    # A capture read in the middle of a write may end in part of a frame.
+    "$PYTHON" "$TOOLS_DIR/audio_tones.py" "$CAPTURE" > "$SCRATCH/tones.txt" 2>/dev/null || return 1
+    frames=$(($(stat -c %s "$CAPTURE") / 4))
+    WHY="tones so far: $(tr '\n' ' ' < "$SCRATCH/tones.txt")"
+    awk -v ms="$((frames * 1000 / 22050))" 'END { exit !(NR > 0 && $1 + $2 + 50 <= ms) }' "$SCRATCH/tones.txt"
+}
+wait_for 30 "the beep in the capture" beep_captured
 answer exit
-# Waited for in this shell: a subshell cannot learn its sibling's status.
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "\"exit\": Zelang is still running after 10 s"
-status=0
-wait "$pid" || status=$?
-[ "$status" = 0 ] || fail "\"exit\": exit status $status, expected 0"
+expect_exit "$pid" 0 "\"exit\""
 echo "ok: \"exit\" ends Zelang with status 0"
 
 [ -s "$CAPTURE" ] || fail "the disk audio driver wrote nothing to $CAPTURE"
-python3 "$TOOLS/audio_tones.py" "$CAPTURE" > "$E2E_TMP/tones.txt" || fail "audio_tones.py failed"
+"$PYTHON" "$TOOLS_DIR/audio_tones.py" "$CAPTURE" > "$SCRATCH/tones.txt" || fail "audio_tones.py failed"
 echo "tones heard (start ms, length ms, Hz):"
-sed 's/^/  /' "$E2E_TMP/tones.txt"
+sed 's/^/  /' "$SCRATCH/tones.txt"
 awk '
     NR == 1 && ($3 < 776 || $3 > 792) { print "beep at " $3 " Hz, expected 783.99"; bad = 1 }
     NR == 1 && ($2 < 190 || $2 > 201) { print "beep lasts " $2 " ms, expected 200"; bad = 1 }
     END { if (NR != 1) { print NR " tones heard, expected 1"; bad = 1 } exit bad }
-' "$E2E_TMP/tones.txt" || fail "the captured sound is not one beep"
+' "$SCRATCH/tones.txt" || fail "the captured sound is not one beep"
 echo "ok: \"beep\" sounds 783.99 Hz for 0.2 s"

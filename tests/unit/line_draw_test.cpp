@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -136,8 +135,8 @@ TEST(LineDraw, ClippingKeepsTheLineCourse) {
     }
 }
 
-TEST(LineDraw, HugeCoordinatesStayExactAndFinishQuickly) {
-    const auto start = std::chrono::steady_clock::now();
+// How fast such lines are drawn: bench/line_draw_bench.cpp.
+TEST(LineDraw, HugeCoordinatesStayExact) {
     // A horizontal line far wider than any screen.
     auto row = line_pixels(-1e9, 100, 1e9, 100, 320, 200);
     ASSERT_EQ(row.size(), 320u);
@@ -170,8 +169,6 @@ TEST(LineDraw, HugeCoordinatesStayExactAndFinishQuickly) {
     EXPECT_TRUE(line_pixels(-far, 100, far, 300, 320, 200).empty());
     EXPECT_TRUE(line_pixels(NAN, 0, 5, 5, 320, 200).empty());
     EXPECT_TRUE(line_pixels(0, 0, INFINITY, 5, 320, 200).empty());
-    const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took, std::chrono::milliseconds(500));
 }
 
 TEST(ScreenLine, TextScreenRefusesAndDrawsNothing) {
