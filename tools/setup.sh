@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     g++ cmake ninja-build pkg-config python3
-    libsdl1.2-dev libsdl-mixer1.2-dev
+    libsdl1.2-dev libsdl-mixer1.2-dev libx11-dev
     libgtest-dev libbenchmark-dev libpng-dev
     xvfb x11-xkb-utils xauth xdotool x11-utils imagemagick
 )

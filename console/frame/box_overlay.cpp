@@ -1,7 +1,5 @@
 #include "console/frame/box_overlay.h"
 
-#include <SDL_keysym.h>
-
 #include <algorithm>
 
 #include "console/screen/font.h"
@@ -96,13 +94,13 @@ std::optional<BoxAnswer> box_click(const BoxLayout& box, int x, int y) {
 }
 
 std::optional<BoxAnswer> box_key(BoxButtons buttons, const KeyPress& press) {
-    const bool enter = press.sym == SDLK_RETURN || press.sym == SDLK_KP_ENTER;
+    const bool enter = press.key == Key::Enter || press.key == Key::KeypadEnter;
     if (buttons == BoxButtons::Ok) {
-        if (enter || press.sym == SDLK_SPACE || press.sym == SDLK_ESCAPE) return BoxAnswer::Ok;
+        if (enter || press.key == Key::Space || press.key == Key::Escape) return BoxAnswer::Ok;
         return std::nullopt;
     }
-    if (enter || press.sym == SDLK_y) return BoxAnswer::Yes;
-    if (press.sym == SDLK_n) return BoxAnswer::No;
+    if (enter || press.key == char_key('y')) return BoxAnswer::Yes;
+    if (press.key == char_key('n')) return BoxAnswer::No;
     return std::nullopt;
 }
 

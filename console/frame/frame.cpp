@@ -71,8 +71,8 @@ void after_statement() {
     }
     p.awaited_tone = 0;
     if (p.error != 0) fix_error();
-    // The window was closed while the box was open: Yes must not run one
-    // more statement of a program that is being stopped.
+    // The shutdown began while the box was open (the close button, a break
+    // key): Yes must not run one more statement of a program being stopped.
     if (p.stopping) end();
 }
 

@@ -1,30 +1,27 @@
 #include "console/sdl/sdl_events.h"
 
-#include "console/frame/box_overlay.h"
 #include "console/frame/key_routing.h"
 #include "console/frame/platform.h"
 
 namespace zc {
-namespace {
 
-KeyPress to_press(const SDL_keysym& k) {
-    return KeyPress{k.sym, k.mod, k.unicode};
-}
-
-}  // namespace
-
-void handle_event(const SDL_Event& ev, Window& window) {
+void handle_event(const SDL_Event& ev, Window& window, HeldKeys& held) {
     Platform& p = platform();
     switch (ev.type) {
         case SDL_QUIT:
             begin_shutdown();
             break;
-        case SDL_KEYDOWN:
-            if (p.box.is_open()) {
-                if (auto a = box_key(p.box.buttons(), to_press(ev.key.keysym))) p.box.answer(*a);
-            } else {
-                handle_key_press(to_press(ev.key.keysym));
-            }
+        case SDL_KEYDOWN: {
+            KeyPress press = key_press(ev.key.keysym);
+            press.repeat = held.down(ev.key.keysym.sym);
+            handle_key_press(press);
+            break;
+        }
+        case SDL_KEYUP:
+            held.up(ev.key.keysym.sym);
+            break;
+        case SDL_ACTIVEEVENT:
+            if ((ev.active.state & SDL_APPINPUTFOCUS) && !ev.active.gain) held.clear();
             break;
         case SDL_VIDEOEXPOSE:
             window.redraw(true);

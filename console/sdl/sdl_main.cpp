@@ -7,6 +7,7 @@
 #include "console/os/std_files.h"
 #include "console/sdl/sdl_audio.h"
 #include "console/sdl/sdl_frontend.h"
+#include "console/sdl/sdl_key_state.h"
 #include "console/sdl/sdl_main_loop.h"
 #include "console/sdl/sdl_video.h"
 #include "console/sdl/sdl_window.h"
@@ -25,6 +26,7 @@ int run_program(std::function<void()> sub_main, int, char**) {
     SDL_EnableUNICODE(1);
     SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
     watch_display();
+    keep_key_presses();
 
     // Never destroyed: the program thread may still use it while the process exits.
     auto* frontend = new SdlFrontend;

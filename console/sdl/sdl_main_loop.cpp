@@ -7,6 +7,7 @@
 #include "console/frame/platform.h"
 #include "console/os/std_files.h"
 #include "console/sdl/sdl_events.h"
+#include "console/sdl/sdl_key_state.h"
 #include "console/sdl/sdl_video.h"
 
 namespace zc {
@@ -41,11 +42,14 @@ MainLoop::State MainLoop::step() {
 }
 
 void MainLoop::events() {
+    // A window size change since the last events may have left SDL's key
+    // state stale: mend it before SDL reads the next press.
+    release_stale_keys();
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         if (ev.type == SDL_KEYDOWN && !is_modifier(ev.key.keysym.sym)) held_key_ = ev.key.keysym.sym;
         if (ev.type == SDL_KEYUP && ev.key.keysym.sym == held_key_) held_key_ = SDLK_UNKNOWN;
-        handle_event(ev, window_);
+        handle_event(ev, window_, held_);
     }
 }
 
@@ -65,6 +69,9 @@ void MainLoop::sleep() {
     // Events Xlib already read (while the window was shown) leave nothing
     // on the connection to wake us.
     if (display_pending()) return;
+    // Events SDL took while the window changed size wait in its own queue.
+    SDL_Event waiting;
+    if (SDL_PeepEvents(&waiting, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0) return;
     wake_.wait(display_fd(), timeout);
 }
 

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "console/sdl/sdl_keys.h"
 #include "console/sdl/sdl_wake.h"
 #include "console/sdl/sdl_window.h"
 
@@ -33,6 +34,7 @@ private:
     MainWake& wake_;
     bool frozen_ = false;             // a command runs: the window stands still
     SDLKey held_key_ = SDLK_UNKNOWN;  // down and not yet up: SDL repeats it
+    HeldKeys held_;                   // tells repeats from new presses
 };
 
 // The longest the main thread sleeps with no news: a bound on anything

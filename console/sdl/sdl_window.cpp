@@ -6,6 +6,8 @@
 #include <new>
 
 #include "console/frame/platform.h"
+#include "console/sdl/sdl_key_state.h"
+#include "console/sdl/sdl_keys.h"
 #include "console/screen/renderer.h"
 
 namespace zc {
@@ -50,6 +52,7 @@ void Window::redraw(bool force) {
     box_shown_ = box_open;
     box_generation_shown_ = box_generation;
     if (!surface_ || surface_->w != w || surface_->h != h) {
+        KeyboardHold hold;  // no key may come while SDL changes the window
         surface_ = SDL_SetVideoMode(w, h, 32, SDL_SWSURFACE);
         if (!surface_) {
             version_ = 0;  // not shown: draw again
@@ -121,8 +124,7 @@ bool Window::show_out_of_memory_box() {
 bool Window::out_of_memory_box_answered(const SDL_Event& ev) {
     switch (ev.type) {
         case SDL_KEYDOWN:
-            return box_key(BoxButtons::Ok, KeyPress{ev.key.keysym.sym, ev.key.keysym.mod, ev.key.keysym.unicode})
-                .has_value();
+            return box_key(BoxButtons::Ok, key_press(ev.key.keysym)).has_value();
         case SDL_MOUSEBUTTONDOWN:
             return ev.button.button == SDL_BUTTON_LEFT && box_click(out_of_memory_, ev.button.x, ev.button.y);
         case SDL_VIDEOEXPOSE:

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Zelang in a real window: the window follows the "screen" answers (640x400
-# at the start, 13 -> 320x200, 9 -> 640x350, 12 -> 640x480), "oline" draws
+# at the start, 13 -> 320x200, 9 -> 640x350, 12 -> 640x480), no key is lost
+# while the window changes size, "oline" draws
 # its line in the foreground (entry 15, white) on screen 12, "beep" sounds
 # 783.99 Hz for 0.2 s through SDL's disk audio driver, and "exit" ends the
 # program with status 0.
@@ -15,14 +16,10 @@ win=$(wait_window)
 wait_size "$win" 640 400
 echo "ok: the window opens at 640x400 (the text screen)"
 
-# One line typed at the prompt, then Enter held for 50 ms as a hand would
-# (xdotool holds a key for half its delay), in one xdotool so that a slow
-# start cannot stretch the hold into a key repeat. Enter typed by "xdotool
-# type" is sometimes lost after a mode change (the window resizes while it
-# is released), which is not what this test is about.
+# One line typed at the prompt, then Enter.
 answer() {
     type_into "$win" "$1"
-    xdotool key --delay 100 Return
+    key_into "$win" Return
 }
 
 for step in "13 320 200" "9 640 350" "12 640 480"; do
@@ -32,6 +29,25 @@ for step in "13 320 200" "9 640 350" "12 640 480"; do
     wait_size "$win" "$2" "$3"
     echo "ok: \"screen\" answered $1 makes the window $2x$3"
 done
+
+# 40 mode changes, each answer's Enter held about 10 ms and the next line
+# typed at once, while the window changes size: no key may be lost. A lost
+# key leaves the window at its old size or at another, since each answer
+# gives a size other than the one before. One xdotool types each round
+# ("key" holds a key for half its delay), so that a slow start cannot come
+# between the keys.
+MODES=(13 12 9 2 0)
+SIZES=("320 200" "640 480" "640 350" "640 200" "640 400")
+answer screen
+for i in $(seq 0 39); do
+    m=${MODES[i % 5]}
+    xdotool key --delay 12 $(echo "$m" | sed 's/./& /g') key --delay 20 Return key --delay 12 s c r e e n Return
+    wait_for 30 "mode change $((i + 1)) of 40 (answer $m) to size the window ${SIZES[i % 5]/ /x}, which a lost key stops" \
+        size_is "$win" ${SIZES[i % 5]}
+done
+echo "ok: 40 mode changes with the next line typed at once lose no key"
+answer 12
+wait_size "$win" 640 480
 
 # A line along row 200 from x 100 to 300 on screen 12 (white on black).
 answer oline

@@ -72,7 +72,8 @@ TEST_F(WindowTest, AClickAnswersABoxNotYetDrawn) {
         click.button.button = SDL_BUTTON_LEFT;
         click.button.x = static_cast<Uint16>(button.x + button.w / 2);
         click.button.y = static_cast<Uint16>(button.y + button.h / 2);
-        zc::handle_event(click, window);
+        zc::HeldKeys held;
+        zc::handle_event(click, window, held);
         EXPECT_FALSE(zc::platform().box.is_open());
         EXPECT_EQ(zc::platform().box.answer(), button.answer);
     }

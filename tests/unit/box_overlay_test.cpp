@@ -2,8 +2,6 @@
 // window size, which click or key answers it, and what drawing touches.
 #include <gtest/gtest.h>
 
-#include <SDL_keysym.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -112,24 +110,24 @@ struct BoxKeyCase {
 
 TEST(BoxOverlay, KeysAnswerTheBox) {
     const BoxKeyCase cases[] = {
-        {BoxButtons::YesNo, {SDLK_y, 0, 'y'}, BoxAnswer::Yes},
-        {BoxButtons::YesNo, {SDLK_y, KMOD_LSHIFT, 'Y'}, BoxAnswer::Yes},
-        {BoxButtons::YesNo, {SDLK_RETURN, 0, 13}, BoxAnswer::Yes},
-        {BoxButtons::YesNo, {SDLK_KP_ENTER, 0, 13}, BoxAnswer::Yes},
-        {BoxButtons::YesNo, {SDLK_n, 0, 'n'}, BoxAnswer::No},
-        {BoxButtons::YesNo, {SDLK_n, KMOD_CAPS, 'N'}, BoxAnswer::No},
-        {BoxButtons::YesNo, {SDLK_ESCAPE, 0, 27}, std::nullopt},
-        {BoxButtons::YesNo, {SDLK_SPACE, 0, ' '}, std::nullopt},
-        {BoxButtons::YesNo, {SDLK_a, 0, 'a'}, std::nullopt},
-        {BoxButtons::YesNo, {SDLK_LSHIFT, KMOD_LSHIFT, 0}, std::nullopt},
-        {BoxButtons::Ok, {SDLK_RETURN, 0, 13}, BoxAnswer::Ok},
-        {BoxButtons::Ok, {SDLK_SPACE, 0, ' '}, BoxAnswer::Ok},
-        {BoxButtons::Ok, {SDLK_ESCAPE, 0, 27}, BoxAnswer::Ok},
-        {BoxButtons::Ok, {SDLK_y, 0, 'y'}, std::nullopt},
-        {BoxButtons::Ok, {SDLK_n, 0, 'n'}, std::nullopt},
+        {BoxButtons::YesNo, {zc::char_key('y'), 0, 'y'}, BoxAnswer::Yes},
+        {BoxButtons::YesNo, {zc::char_key('y'), zc::MOD_SHIFT, 'Y'}, BoxAnswer::Yes},
+        {BoxButtons::YesNo, {zc::Key::Enter, 0, 13}, BoxAnswer::Yes},
+        {BoxButtons::YesNo, {zc::Key::KeypadEnter, 0, 13}, BoxAnswer::Yes},
+        {BoxButtons::YesNo, {zc::char_key('n'), 0, 'n'}, BoxAnswer::No},
+        {BoxButtons::YesNo, {zc::char_key('n'), 0, 'N'}, BoxAnswer::No},
+        {BoxButtons::YesNo, {zc::Key::Escape, 0, 27}, std::nullopt},
+        {BoxButtons::YesNo, {zc::Key::Space, 0, ' '}, std::nullopt},
+        {BoxButtons::YesNo, {zc::char_key('a'), 0, 'a'}, std::nullopt},
+        {BoxButtons::YesNo, {zc::Key::Shift, zc::MOD_SHIFT, 0}, std::nullopt},
+        {BoxButtons::Ok, {zc::Key::Enter, 0, 13}, BoxAnswer::Ok},
+        {BoxButtons::Ok, {zc::Key::Space, 0, ' '}, BoxAnswer::Ok},
+        {BoxButtons::Ok, {zc::Key::Escape, 0, 27}, BoxAnswer::Ok},
+        {BoxButtons::Ok, {zc::char_key('y'), 0, 'y'}, std::nullopt},
+        {BoxButtons::Ok, {zc::char_key('n'), 0, 'n'}, std::nullopt},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "sym " << c.press.sym << " mod " << c.press.mod
+        SCOPED_TRACE(testing::Message() << "key " << static_cast<int>(c.press.key) << " mods " << int{c.press.mods}
                                         << (c.buttons == BoxButtons::Ok ? " OK box" : " Yes/No box"));
         EXPECT_EQ(zc::box_key(c.buttons, c.press), c.answer);
     }

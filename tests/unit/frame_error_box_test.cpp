@@ -160,4 +160,44 @@ TEST_P(CloseWhileBoxTest, BoxHoldsTheProgramUntilAnswered) {
 INSTANTIATE_TEST_SUITE_P(Frame, CloseWhileBoxTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "yes" : "no"); });
 
+// The box takes the keys the window sends while it is open.
+TEST_F(ErrorBoxTest, KeysAnswerTheBoxAndAreNotQueued) {
+    h.start(fail_then_go_on);
+    h.type("a\x1b ");
+    EXPECT_TRUE(h.box_open());
+    h.type("y");
+    EXPECT_FALSE(h.box_open());
+    EXPECT_EQ(reached, 2);
+    EXPECT_TRUE(zc::platform().keys.empty()) << "a key sent to the box reached the program";
+}
+
+// Ctrl+Break while the box is open: the box holds the program until it is
+// answered by its keys, and the program then ends without a second Ctrl+Break.
+struct BoxKey {
+    const char* name;
+    zc::KeyPress press;
+};
+
+void PrintTo(const BoxKey& k, std::ostream* os) { *os << k.name; }
+
+class BreakWhileBoxTest : public ErrorBoxTest, public ::testing::WithParamInterface<BoxKey> {};
+
+TEST_P(BreakWhileBoxTest, EndsOnceTheBoxIsAnswered) {
+    h.start(fail_then_go_on);
+    h.press({zc::Key::Break, zc::MOD_CTRL, 0});
+    EXPECT_TRUE(h.box_open());
+    EXPECT_FALSE(h.ended());
+    h.press(GetParam().press);
+    EXPECT_FALSE(h.box_open());
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.exit_code(), 0);
+    EXPECT_EQ(reached, 0) << "a statement ran after Ctrl+Break";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, BreakWhileBoxTest,
+                         ::testing::Values(BoxKey{"y", zc::press_for_byte('y')},
+                                           BoxKey{"enter", zc::press_for_byte('\r')},
+                                           BoxKey{"n", zc::press_for_byte('n')}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

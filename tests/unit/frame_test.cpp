@@ -3,8 +3,6 @@
 // front end.
 #include <gtest/gtest.h>
 
-#include <SDL_keysym.h>
-
 #include <functional>
 #include <new>
 #include <string>
@@ -91,9 +89,9 @@ struct WaitPlace {
 };
 
 const StopWay STOP_WAYS[] = {
-    {"ctrl_break", [](Headless& h) { h.press({SDLK_BREAK, KMOD_LCTRL, 0}); }},
-    {"ctrl_pause", [](Headless& h) { h.press({SDLK_PAUSE, KMOD_LCTRL, 0}); }},
-    {"ctrl_scroll_lock", [](Headless& h) { h.press({SDLK_SCROLLOCK, KMOD_RCTRL, 0}); }},
+    {"ctrl_break", [](Headless& h) { h.press({zc::Key::Break, zc::MOD_CTRL, 0}); }},
+    {"ctrl_pause", [](Headless& h) { h.press({zc::Key::Pause, zc::MOD_CTRL, 0}); }},
+    {"ctrl_scroll_lock", [](Headless& h) { h.press({zc::Key::ScrollLock, zc::MOD_CTRL, 0}); }},
     {"close_button", [](Headless& h) { h.close_window(); }},
 };
 
@@ -103,7 +101,7 @@ const WaitPlace WAIT_PLACES[] = {
     {"key_poll", [](Headless& h) { h.start(key_poll); }},
     {"end_prompt", [](Headless& h) { h.start(end_prompt); }},
     {"paused", [](Headless& h) { h.start(counting); h.type("g", false); h.advance(1500);
-                                 h.press({SDLK_PAUSE, 0, 0}, false); h.advance(100); }},
+                                 h.press({zc::Key::Pause, 0, 0}, false); h.advance(100); }},
 };
 
 class StopTest : public FrameTest, public ::testing::WithParamInterface<std::tuple<WaitPlace, StopWay>> {};
@@ -134,7 +132,7 @@ TEST_F(FrameTest, PauseHoldsAfterTheStatementUntilTheNextKeyWhichIsConsumed) {
     h.type("g", false);
     h.advance(2500);
     EXPECT_EQ(count, 3);
-    h.press({SDLK_PAUSE, 0, 0}, false);
+    h.press({zc::Key::Pause, 0, 0}, false);
     h.advance(5000);
     const int held = count;
     EXPECT_EQ(held, 3) << "the pause ends the running wait but holds the next statement";
@@ -148,7 +146,7 @@ TEST_F(FrameTest, PauseHoldsAfterTheStatementUntilTheNextKeyWhichIsConsumed) {
 TEST_F(FrameTest, KeyThatEndsAPauseInLineInputIsNotTyped) {
     h.start(line_input);
     h.type("a");
-    h.press({SDLK_PAUSE, 0, 0});
+    h.press({zc::Key::Pause, 0, 0});
     h.type("b");
     h.type("c\r");
     EXPECT_EQ(line, "ac");

@@ -2,8 +2,6 @@
 // end-of-program prompt, run through the headless front end.
 #include <gtest/gtest.h>
 
-#include <SDL_keysym.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -95,9 +93,9 @@ TEST_F(InputWaitTest, PollGivesEachKeyOnceOldestFirst) {
     h.start(poll_forever);
     EXPECT_TRUE(polled.empty());
     h.type("q", false);
-    h.press({SDLK_UP, 0, 0}, false);
+    h.press({zc::Key::Up, 0, 0}, false);
     h.type("\r", false);
-    h.press({SDLK_LSHIFT, KMOD_LSHIFT, 0}, false);  // no key value: nothing to poll
+    h.press({zc::Key::Shift, zc::MOD_SHIFT, 0}, false);  // no key value: nothing to poll
     h.type("\x1b", false);
     h.settle();
     const std::vector<Text> want{"q", std::string{'\0', 72}, "\r", "\x1b"};
@@ -143,7 +141,7 @@ TEST_F(InputWaitTest, KeyPressedDuringTheWaitEndsItAndStaysQueued) {
 TEST_F(InputWaitTest, ShiftAloneEndsTheWaitWithNothingQueued) {
     sleep_seconds = 5;
     start_waiting(one_timed_wait, 700);
-    h.press({SDLK_LSHIFT, KMOD_LSHIFT, 0});
+    h.press({zc::Key::Shift, zc::MOD_SHIFT, 0});
     ASSERT_NE(wait_ended, 0u) << "the wait went on";
     EXPECT_LE(wait_ended - wait_began, 700u + STEP_MS);
     EXPECT_TRUE(zc::platform().keys.empty());
@@ -249,7 +247,7 @@ TEST_F(InputWaitTest, EndPromptEndsWithCodeZeroAtTheNextKey) {
     h.start(end_prompt);
     h.advance(10000);
     EXPECT_FALSE(h.ended());
-    h.press({SDLK_F5, 0, 0});
+    h.press({zc::Key::F5, 0, 0});
     EXPECT_TRUE(h.ended());
     EXPECT_EQ(h.exit_code(), 0);
     EXPECT_FALSE(reached);

@@ -2,8 +2,6 @@
 // and its wait for Enter, run through the headless front end.
 #include <gtest/gtest.h>
 
-#include <SDL_keysym.h>
-
 #include <mutex>
 #include <string>
 #include <vector>
@@ -173,8 +171,8 @@ TEST_F(NoticeTest, KeysOtherThanEnterAreReadAndDropped) {
     const zc::Screen before = h.screen();
     h.type("abc ");
     h.type("\x1b");
-    h.press(KeyPress{SDLK_F1, 0, 0});
-    h.press(KeyPress{SDLK_UP, 0, 0});
+    h.press(KeyPress{zc::Key::F1, 0, 0});
+    h.press(KeyPress{zc::Key::Up, 0, 0});
     const zc::Screen after = h.screen();
     EXPECT_TRUE(zc::platform().keys.empty());
     for (int y = 0; y < 350; ++y)
@@ -217,7 +215,7 @@ TEST(NoticeKeys, KeysEndOnlyTheWaitTheyArePressedIn) {
         {"letter during the beep's pause", 100, zc::press_for_byte('x'), MIDDLE_AT - EARLY, MIDDLE_BY,
          INNER_AT - EARLY, INNER_BY, 1},
         {"letter during the first wait", 500, zc::press_for_byte('x'), 490, 540, 1480, 1600, 1},
-        {"shift during the first wait", 500, KeyPress{SDLK_LSHIFT, KMOD_LSHIFT, 0}, 490, 540, 1480, 1600, 0},
+        {"shift during the first wait", 500, KeyPress{zc::Key::Shift, zc::MOD_SHIFT, 0}, 490, 540, 1480, 1600, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,7 +337,7 @@ TEST(NoticeStop, CloseOrCtrlBreakEndsTheShellDuringTheNotice) {
         EXPECT_FALSE(h.ended());
         const uint32_t stopped_at = h.now_ms();
         if (c.ctrl_break)
-            h.press(KeyPress{SDLK_BREAK, KMOD_LCTRL, 0});
+            h.press(KeyPress{zc::Key::Break, zc::MOD_CTRL, 0});
         else
             h.close_window();
         EXPECT_TRUE(h.ended());

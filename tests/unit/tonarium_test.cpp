@@ -3,8 +3,6 @@
 // relative to its tone, the keys it drops, and how it ends.
 #include <gtest/gtest.h>
 
-#include <SDL_keysym.h>
-
 #include <cmath>
 #include <optional>
 #include <string>
@@ -168,12 +166,15 @@ TEST(TonariumKeys, OtherKeysAreDropped) {
     for (char c : std::string("pAPSUZ059 \r\t\b\x01\x1a\x7f"))
         cases.push_back({"byte " + std::to_string(static_cast<unsigned char>(c)),
                          zc::press_for_byte(static_cast<uint8_t>(c))});
-    cases.push_back({"F1", KeyPress{SDLK_F1, 0, 0}});
-    cases.push_back({"Up", KeyPress{SDLK_UP, 0, 0}});
-    cases.push_back({"Down", KeyPress{SDLK_DOWN, 0, 0}});
-    cases.push_back({"Left", KeyPress{SDLK_LEFT, 0, 0}});
-    cases.push_back({"Right", KeyPress{SDLK_RIGHT, 0, 0}});
-    cases.push_back({"Delete", KeyPress{SDLK_DELETE, 0, 127}});
+    cases.push_back({"F1", KeyPress{zc::Key::F1, 0, 0}});
+    cases.push_back({"Up", KeyPress{zc::Key::Up, 0, 0}});
+    cases.push_back({"Down", KeyPress{zc::Key::Down, 0, 0}});
+    cases.push_back({"Left", KeyPress{zc::Key::Left, 0, 0}});
+    cases.push_back({"Right", KeyPress{zc::Key::Right, 0, 0}});
+    cases.push_back({"Delete", KeyPress{zc::Key::Delete, 0, 127}});
+    // Alt with a mapped letter is a key of its own.
+    cases.push_back({"Alt+d", KeyPress{zc::char_key('d'), zc::MOD_ALT, 'd'}});
+    cases.push_back({"Alt+a", KeyPress{zc::char_key('a'), zc::MOD_ALT, 'a'}});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
