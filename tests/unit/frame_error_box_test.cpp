@@ -9,36 +9,28 @@
 #include "console/console.h"
 #include "console/testing/headless.h"
 #include "console/frame/platform.h"
+#include "console/testing/test_programs.h"
 
 using namespace zc;
 
-using zc::Headless;
-
 namespace {
-
-std::function<void()> failing;  // the statement under test
-int reached;                    // how many statements after it ran
-
-void wait_for_go() {
-    while (test(func_inkey().empty())) {
-    }
-}
-
-void fail_then_go_on() {
-    failing();
-    after_statement();
-    ++reached;
-    sub_print("after", LINE_END);
-    after_statement();
-    ++reached;
-    wait_for_go();
-}
 
 struct ErrorBoxTest : ::testing::Test {
     Headless h;
-    void SetUp() override {
-        reached = 0;
-        failing = [] { sub_color(99, 0); };
+    std::function<void()> failing = [] { sub_color(99, 0); };  // the statement under test
+    int reached = 0;                                            // how many statements after it ran
+
+    // Runs the failing statement, then two more, then waits.
+    void start() {
+        h.start([this] {
+            failing();
+            after_statement();
+            ++reached;
+            sub_print("after", LINE_END);
+            after_statement();
+            ++reached;
+            wait_for_go();
+        });
     }
 };
 
@@ -51,7 +43,7 @@ class ErrorFiveTest : public ErrorBoxTest, public ::testing::WithParamInterface<
 
 TEST_P(ErrorFiveTest, ShowsTheBoxAfterTheStatement) {
     failing = GetParam().statement;
-    h.start(fail_then_go_on);
+    start();
     ASSERT_TRUE(h.box_open());
     EXPECT_EQ(h.box_caption(), "Unhandled Error #5");
     EXPECT_EQ(h.box_message(), "Illegal function call\nContinue?");
@@ -73,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ErrorBoxTest, YesGoesOnWithTheNextStatementAndClearsTheError) {
-    h.start(fail_then_go_on);
+    start();
     h.answer_box(true);
     EXPECT_FALSE(h.box_open());
     EXPECT_FALSE(h.ended());
@@ -83,7 +75,7 @@ TEST_F(ErrorBoxTest, YesGoesOnWithTheNextStatementAndClearsTheError) {
 }
 
 TEST_F(ErrorBoxTest, NoEndsTheProgramWithCodeZero) {
-    h.start(fail_then_go_on);
+    start();
     h.answer_box(false);
     EXPECT_TRUE(h.ended());
     EXPECT_EQ(h.exit_code(), 0);
@@ -100,7 +92,7 @@ TEST_F(ErrorBoxTest, PendingErrorSilencesTheRestOfTheStatement) {
         sub_color(2, 1);
         sub_cls();
     };
-    h.start(fail_then_go_on);
+    start();
     ASSERT_TRUE(h.box_open());
     EXPECT_EQ(h.box_caption(), "Unhandled Error #5");
     const zc::Screen s = h.screen();
@@ -116,12 +108,12 @@ TEST_F(ErrorBoxTest, PendingErrorSilencesTheRestOfTheStatement) {
 }
 
 TEST_F(ErrorBoxTest, LineInputDoesNothingWhileAnErrorIsPending) {
-    static Text typed;
-    failing = [] {
+    Text typed;
+    failing = [&] {
         sub_color(99, 0);
         sub_input(typed);
     };
-    h.start(fail_then_go_on);
+    start();
     EXPECT_TRUE(h.box_open()) << "line input did not wait for a line";
 }
 
@@ -131,7 +123,7 @@ TEST_F(ErrorBoxTest, SecondErrorAfterYesShowsAgain) {
         after_statement();
         func_chr(256);
     };
-    h.start(fail_then_go_on);
+    start();
     h.answer_box(true);
     ASSERT_TRUE(h.box_open());
     EXPECT_EQ(h.box_caption(), "Unhandled Error #5");
@@ -144,7 +136,7 @@ TEST_F(ErrorBoxTest, SecondErrorAfterYesShowsAgain) {
 class CloseWhileBoxTest : public ErrorBoxTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CloseWhileBoxTest, BoxHoldsTheProgramUntilAnswered) {
-    h.start(fail_then_go_on);
+    start();
     h.close_window();
     EXPECT_TRUE(h.box_open());
     EXPECT_FALSE(h.ended());
@@ -162,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Frame, CloseWhileBoxTest, ::testing::Bool(),
 
 // The box takes the keys the window sends while it is open.
 TEST_F(ErrorBoxTest, KeysAnswerTheBoxAndAreNotQueued) {
-    h.start(fail_then_go_on);
+    start();
     h.type("a\x1b ");
     EXPECT_TRUE(h.box_open());
     h.type("y");
@@ -183,7 +175,7 @@ void PrintTo(const BoxKey& k, std::ostream* os) { *os << k.name; }
 class BreakWhileBoxTest : public ErrorBoxTest, public ::testing::WithParamInterface<BoxKey> {};
 
 TEST_P(BreakWhileBoxTest, EndsOnceTheBoxIsAnswered) {
-    h.start(fail_then_go_on);
+    start();
     h.press({zc::Key::Break, zc::MOD_CTRL, 0});
     EXPECT_TRUE(h.box_open());
     EXPECT_FALSE(h.ended());

@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/testing/headless.h"
+#include "console/frame/timing.h"
 #include "console/sound/tone.h"
 
 using namespace zc;
@@ -15,9 +16,8 @@ namespace {
 
 using Samples = std::vector<int16_t>;
 
-bool played;
-
-void three_tones() {
+// Sets `played` once the three tones have started.
+void three_tones(bool& played) {
     sub_sound(440, 2);
     after_statement();
     sub_sound(0, 1);
@@ -42,15 +42,15 @@ Samples joined(std::initializer_list<Samples> parts) {
 TEST(SoundDeviceRate, ProgramPlaysAtTheRateTheDeviceOpenedWith) {
     for (int rate : {22050, 44100, 48000}) {
         SCOPED_TRACE("device at " + std::to_string(rate) + " Hz");
-        played = false;
+        bool played = false;
         zc::Headless h;
         h.set_audio_rate(rate);
-        h.start(three_tones);
+        h.start([&] { three_tones(played); });
         h.advance(1000);
         ASSERT_TRUE(played);
         ASSERT_TRUE(h.audio_opened());
 
-        const Samples expected = joined({silence(zc::tone_length(0, 0.37, rate)),
+        const Samples expected = joined({silence(zc::tone_length(0, zc::LEAD_IN_SECONDS, rate)),
                                          zc::synthesize_tone(440, 2, rate), zc::synthesize_tone(0, 1, rate),
                                          zc::synthesize_tone(3000, 1, rate)});
         const Samples& heard = h.audio();
