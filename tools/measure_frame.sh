@@ -18,28 +18,14 @@ KEYS=${2:-100000}
 XWIN="$PYTHON $TOOLS_DIR/xwin.py"
 start_x
 
-DIR="$SCRATCH/probe"
-mkdir -p "$DIR"
-cp "$BIN/frame_probe" "$DIR/"
-LOG="$SCRATCH/log"
+source "$TOOLS_DIR/frame_probe_helpers.sh"
 HZ=$(getconf CLK_TCK)
 VERDICT=0
 
-# Starts the probe and waits until it is past start-up, in its mode: the key
-# poll and the timed wait flood the screen blue, line input shows its "> ".
-start_probe() {
-    rm -f "$LOG"
-    start_in "$DIR" ./frame_probe "$@" "$LOG"
-    WIN=$(wait_window)
-    wait_size "$WIN" 640 400
-    case $1 in
-        input) wait_for 30 "line input's prompt" input_prompt_shown ;;
-        *) wait_for 30 "the probe's blue screen" pixel_is "$WIN" 320 300 0,0,170 ;;
-    esac
-}
-input_prompt_shown() {
-    screenshot "$WIN" || return 1
-    [ "$(colours_in 16 16 0 0)" -gt 1 ]
+# Starts the probe and waits until it is past start-up, in its mode.
+start_ready() {
+    start_probe "$@"
+    wait_ready "$1"
 }
 
 stop_probe() {
@@ -80,7 +66,7 @@ check() {  # check NAME VALUE LIMIT UNIT: VALUE must stay below LIMIT
 
 echo "1. Idle cost over 10 s (utime+stime of the whole process, $HZ ticks/s)"
 for mode in input sleep; do
-    start_probe "$mode"
+    start_ready "$mode"
     clock_us w0
     t0=$(cpu_ticks "$PID")
     k0=$(wakeups "$PID")
@@ -117,7 +103,7 @@ for program in Zelshell:640:350 Zelang:640:400; do
 done
 
 echo "2. Key press to changed window pixels (XTEST key, then 1-read-at-a-time polling of a small rectangle)"
-start_probe keys
+start_ready keys
 # Each key floods the whole screen with the other colour.
 $XWIN latency "$WIN" a 300 200 40 40 50 120 > "$SCRATCH/lat"
 summary=$(tail -n1 "$SCRATCH/lat")
@@ -125,7 +111,7 @@ stop_probe
 echo "  key poll:   $summary"
 check "key poll median" "$(sed -E 's/.*median=([0-9.]+).*/\1/' <<< "$summary")" 30 ms
 check "key poll max" "$(sed -E 's/.*max=([0-9.]+).*/\1/' <<< "$summary")" 30 ms
-start_probe input
+start_ready input
 # The typed character appears in the cell after "> " (column 3, row 1); its
 # top 13 pixel rows only, below them the cursor blinks. Backspace takes it back.
 $XWIN latency "$WIN" M 16 0 8 13 50 120 BackSpace > "$SCRATCH/lat"
@@ -136,7 +122,7 @@ check "line input median" "$(sed -E 's/.*median=([0-9.]+).*/\1/' <<< "$summary")
 check "line input max" "$(sed -E 's/.*max=([0-9.]+).*/\1/' <<< "$summary")" 30 ms
 
 echo "3. Resident size while $KEYS keys are typed into line input (lines of 40 letters and Return)"
-start_probe input
+start_ready input
 send_keys 5000  # warm up
 wait_lines "$LINES"
 rss0=$(rss_kib "$PID")

@@ -6,34 +6,8 @@ source "$(dirname "$0")/../../tools/window_helpers.sh"
 BIN=$(cd "$1" && pwd)
 start_x
 
-# The probe runs from a folder of its own: its stdout.txt and stderr.txt
-# go there, away from any other program of the bin folder.
-DIR="$SCRATCH/probe"
-mkdir -p "$DIR"
-cp "$BIN/frame_probe" "$DIR/"
-LOG="$SCRATCH/log"
-BLUE=0,0,170  # background 1, which the probe floods its screen with first
+source "$TOOLS_DIR/frame_probe_helpers.sh"
 RED=170,0,0   # background 4, after an odd number of keys
-
-start_probe() {
-    rm -f "$LOG"
-    start_in "$DIR" ./frame_probe "$@" "$LOG"
-    WIN=$(wait_window)
-    wait_size "$WIN" 640 400
-}
-
-# Waits until the probe is in its mode: the key poll and the timed wait
-# show a blue screen, line input its "> ".
-wait_ready() {
-    case $1 in
-        input) wait_for 30 "line input's prompt" input_prompt_shown ;;
-        *) wait_for 30 "the probe's blue screen" pixel_is "$WIN" 320 300 "$BLUE" ;;
-    esac
-}
-input_prompt_shown() {
-    screenshot "$WIN" || return 1
-    [ "$(colours_in 16 16 0 0)" -gt 1 ]
-}
 
 # Waits for the probe to end and checks status 0 and the files.
 expect_end() {

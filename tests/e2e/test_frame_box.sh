@@ -6,20 +6,12 @@ source "$(dirname "$0")/../../tools/window_helpers.sh"
 BIN=$(cd "$1" && pwd)
 start_x
 
-DIR="$SCRATCH/probe"
-mkdir -p "$DIR"
-cp "$BIN/frame_probe" "$DIR/"
-LOG="$SCRATCH/log"
+source "$TOOLS_DIR/frame_probe_helpers.sh"
 FACE="240,240,240"    # the box's face
 BUTTON="224,224,224"  # its buttons, Yes first
 SCREEN="0,0,170"      # the probe's screen once it goes on
 
-start_error_probe() {
-    rm -f "$LOG"
-    start_in "$DIR" ./frame_probe error "$LOG"
-    WIN=$(wait_window)
-    wait_size "$WIN" 640 400
-}
+start_error_probe() { start_probe error; }
 
 # Waits until the pixel at the window's centre shows a colour.
 wait_centre() { wait_for 30 "$2" pixel_is "$WIN" 320 200 "$1"; }
