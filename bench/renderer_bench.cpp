@@ -28,8 +28,7 @@ void fill_text(zc::Screen& s) {
 void fill_pixels(zc::Screen& s) {
     const int n = s.palette_size();
     for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            s.set_pixel(x, y, static_cast<uint8_t>((x / 3 + y) % n));
+        for (int x = 0; x < s.width(); ++x) s.set_pixel(x, y, static_cast<uint8_t>((x / 3 + y) % n));
 }
 
 void BM_Frame(benchmark::State& state) {
@@ -53,8 +52,8 @@ void BM_Frame(benchmark::State& state) {
         benchmark::ClobberMemory();
         blink = !blink;
     }
-    state.SetLabel(std::to_string(s.width()) + "x" + std::to_string(s.height()) + " " +
-                   std::to_string(s.cols()) + "x" + std::to_string(s.rows()));
+    state.SetLabel(std::to_string(s.width()) + "x" + std::to_string(s.height()) + " " + std::to_string(s.cols()) + "x" +
+                   std::to_string(s.rows()));
 }
 
 BENCHMARK(BM_Frame)

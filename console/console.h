@@ -75,8 +75,8 @@ void sub_color(std::optional<uint32_t> foreground, std::optional<uint32_t> backg
 void sub_cls();
 void sub_locate(int row, int column);
 void sub_print(const zc::Text& text, zc::LineEnd line_end, zc::Fit fit = zc::FIT);
-void sub_line(zc::Single x1, zc::Single y1, zc::Single x2, zc::Single y2,
-              std::optional<uint32_t> colour, zc::LineForm form = zc::LINE);
+void sub_line(zc::Single x1, zc::Single y1, zc::Single x2, zc::Single y2, std::optional<uint32_t> colour,
+              zc::LineForm form = zc::LINE);
 
 void sub_input(zc::Text& variable);
 void sub_input(zc::Single& variable);

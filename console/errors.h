@@ -15,10 +15,10 @@ inline constexpr int ERR_OUT_OF_MEMORY = 7;
 // The message the error box shows for an error number.
 constexpr std::string_view error_message(int number) {
     switch (number) {
-        case ERR_ILLEGAL_FUNCTION_CALL: return "Illegal function call";
-        case ERR_OVERFLOW: return "Overflow";
-        case ERR_OUT_OF_MEMORY: return "Out of memory";
-        default: return "Unprintable error";
+    case ERR_ILLEGAL_FUNCTION_CALL: return "Illegal function call";
+    case ERR_OVERFLOW: return "Overflow";
+    case ERR_OUT_OF_MEMORY: return "Out of memory";
+    default: return "Unprintable error";
     }
 }
 

@@ -29,9 +29,7 @@ void ask(const Text& prompt, Variable& variable) {
 
 // A colour passes as the low 32 bits of its rounded value, so -1 arrives
 // as 4294967295 and lies outside every range.
-uint32_t colour_number(Single value) {
-    return static_cast<uint32_t>(static_cast<uint64_t>(func_round(value)));
-}
+uint32_t colour_number(Single value) { return static_cast<uint32_t>(static_cast<uint64_t>(func_round(value))); }
 
 void select_screen(int mode) {
     sub_screen(mode);

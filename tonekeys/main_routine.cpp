@@ -39,6 +39,8 @@ void SUB_MAIN() {
         A = func_inkey();
         after_statement();
 
+        // One key a line, as a table: its code, then its actions in order.
+        // clang-format off
         if (test(A == func_chr(115))) { tone(2000); colour(2); paint(); }   // s
         if (test(A == func_chr(97))) { colour(3); paint(); tone(3000); }    // a
         if (test(A == func_chr(100))) { colour(4); paint(); tone(4000); }   // d
@@ -68,6 +70,7 @@ void SUB_MAIN() {
             sub_end();
             after_statement();
         }
+        // clang-format on
     }
 }
 

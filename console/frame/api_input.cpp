@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "console/console.h"
-#include "console/input/line_editor.h"
-#include "console/input/number_input.h"
 #include "console/frame/platform.h"
 #include "console/frame/timing.h"
+#include "console/input/line_editor.h"
+#include "console/input/number_input.h"
 #include "console/screen/rounding.h"
 
 using namespace zc;

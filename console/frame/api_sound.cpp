@@ -46,9 +46,7 @@ void sub_sound(double frequency, double ticks) {
 
 namespace zc {
 
-void queue_beep_tone() {
-    queue_tone(BEEP_HZ, BEEP_SECONDS * TICKS_PER_SECOND);
-}
+void queue_beep_tone() { queue_tone(BEEP_HZ, BEEP_SECONDS * TICKS_PER_SECOND); }
 
 }  // namespace zc
 

@@ -7,8 +7,8 @@
 namespace zc {
 namespace {
 
-constexpr uint32_t FACE = 0xF0F0F0, TEXT = 0x000000, TITLE = 0x2050A0, TITLE_TEXT = 0xFFFFFF,
-                   FRAME = 0x404040, BUTTON = 0xE0E0E0;
+constexpr uint32_t FACE = 0xF0F0F0, TEXT = 0x000000, TITLE = 0x2050A0, TITLE_TEXT = 0xFFFFFF, FRAME = 0x404040,
+                   BUTTON = 0xE0E0E0;
 
 std::vector<std::string> split_lines(const std::string& message) {
     std::vector<std::string> lines;
@@ -40,8 +40,8 @@ void text(uint32_t* out, int pitch, int ww, int wh, int x, int y, const std::str
 
 }  // namespace
 
-BoxLayout layout_box(const std::string& caption, const std::string& message, BoxButtons buttons,
-                     int window_w, int window_h) {
+BoxLayout layout_box(const std::string& caption, const std::string& message, BoxButtons buttons, int window_w,
+                     int window_h) {
     BoxLayout box{};
     box.lines = split_lines(message);
     size_t widest = caption.size();
@@ -49,9 +49,9 @@ BoxLayout layout_box(const std::string& caption, const std::string& message, Box
     box.title_h = BOX_CHAR_H + 2 * BOX_CAPTION_PAD;
     const int button_h = BOX_CHAR_H + 2 * BOX_BUTTON_PAD;
     const int nbuttons = buttons == BoxButtons::YesNo ? 2 : 1;
-    box.w = std::min(window_w - 2 * BOX_WINDOW_MARGIN,
-                     std::max(static_cast<int>(widest) * BOX_CHAR_W, nbuttons * (BOX_BUTTON_W + BOX_BUTTON_GAP)) +
-                         2 * BOX_TEXT_X);
+    box.w = std::min(
+        window_w - 2 * BOX_WINDOW_MARGIN,
+        std::max(static_cast<int>(widest) * BOX_CHAR_W, nbuttons * (BOX_BUTTON_W + BOX_BUTTON_GAP)) + 2 * BOX_TEXT_X);
     box.h = box.title_h + BOX_TEXT_GAP + static_cast<int>(box.lines.size()) * BOX_CHAR_H + BOX_TEXT_GAP + button_h +
             BOX_BOTTOM;
     box.x = (window_w - box.w) / 2;

@@ -79,8 +79,8 @@ void after_statement() {
 void fix_error() {
     Platform& p = platform();
     if (p.error == 0) return;
-    p.box.open("Unhandled Error #" + std::to_string(p.error),
-               std::string(error_message(p.error)) + "\nContinue?", BoxButtons::YesNo);
+    p.box.open("Unhandled Error #" + std::to_string(p.error), std::string(error_message(p.error)) + "\nContinue?",
+               BoxButtons::YesNo);
     p.frontend->wake_main();
     // The box holds the program, also while the shutdown waits for it.
     while (p.box.is_open()) p.frontend->sleep(STEP_MS, Wait::Key);

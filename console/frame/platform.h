@@ -35,10 +35,10 @@ struct Platform {
     KeyQueue keys;
 
     // The process frame's flags.
-    std::atomic<int> close_program{0};   // a program's own quit; the main thread begins the shutdown
-    std::atomic<bool> event{false};      // look at the flags below after the statement
-    std::atomic<bool> stopping{false};   // the shutdown has begun
-    std::atomic<bool> paused{false};     // the Pause key, until the next key press
+    std::atomic<int> close_program{0};  // a program's own quit; the main thread begins the shutdown
+    std::atomic<bool> event{false};     // look at the flags below after the statement
+    std::atomic<bool> stopping{false};  // the shutdown has begun
+    std::atomic<bool> paused{false};    // the Pause key, until the next key press
     std::atomic<bool> program_ended{false};
     std::atomic<bool> command_running{false};  // the main thread neither redraws nor reads events
 

@@ -13,11 +13,16 @@ bool has(const KeyPress& press, uint8_t mod) { return (press.mods & mod) != 0; }
 
 bool is_modifier(Key key) {
     switch (key) {
-        case Key::Shift: case Key::Ctrl: case Key::Alt: case Key::AltGr: case Key::Super:
-        case Key::Compose: case Key::CapsLock: case Key::NumLock: case Key::ScrollLock:
-            return true;
-        default:
-            return false;
+    case Key::Shift:
+    case Key::Ctrl:
+    case Key::Alt:
+    case Key::AltGr:
+    case Key::Super:
+    case Key::Compose:
+    case Key::CapsLock:
+    case Key::NumLock:
+    case Key::ScrollLock: return true;
+    default: return false;
     }
 }
 
@@ -43,34 +48,34 @@ std::optional<int> function_key_code(const KeyPress& press) {
 // and editing keys beside them.
 Key keypad_as_cursor(Key key) {
     switch (key) {
-        case Key::Keypad7: return Key::Home;
-        case Key::Keypad8: return Key::Up;
-        case Key::Keypad9: return Key::PageUp;
-        case Key::Keypad4: return Key::Left;
-        case Key::Keypad6: return Key::Right;
-        case Key::Keypad1: return Key::End;
-        case Key::Keypad2: return Key::Down;
-        case Key::Keypad3: return Key::PageDown;
-        case Key::Keypad0: return Key::Insert;
-        case Key::KeypadPeriod: return Key::Delete;
-        default: return key;
+    case Key::Keypad7: return Key::Home;
+    case Key::Keypad8: return Key::Up;
+    case Key::Keypad9: return Key::PageUp;
+    case Key::Keypad4: return Key::Left;
+    case Key::Keypad6: return Key::Right;
+    case Key::Keypad1: return Key::End;
+    case Key::Keypad2: return Key::Down;
+    case Key::Keypad3: return Key::PageDown;
+    case Key::Keypad0: return Key::Insert;
+    case Key::KeypadPeriod: return Key::Delete;
+    default: return key;
     }
 }
 
 // The cursor and editing keys: plain (also with Shift) and with Ctrl.
 std::optional<int> cursor_key_code(Key key, bool ctrl) {
     switch (key) {
-        case Key::Home: return ctrl ? 119 : 71;
-        case Key::Up: return ctrl ? 141 : 72;
-        case Key::PageUp: return ctrl ? 132 : 73;
-        case Key::Left: return ctrl ? 115 : 75;
-        case Key::Right: return ctrl ? 116 : 77;
-        case Key::End: return ctrl ? 117 : 79;
-        case Key::Down: return ctrl ? 145 : 80;
-        case Key::PageDown: return ctrl ? 118 : 81;
-        case Key::Insert: return ctrl ? 146 : 82;
-        case Key::Delete: return ctrl ? 147 : 83;
-        default: return std::nullopt;
+    case Key::Home: return ctrl ? 119 : 71;
+    case Key::Up: return ctrl ? 141 : 72;
+    case Key::PageUp: return ctrl ? 132 : 73;
+    case Key::Left: return ctrl ? 115 : 75;
+    case Key::Right: return ctrl ? 116 : 77;
+    case Key::End: return ctrl ? 117 : 79;
+    case Key::Down: return ctrl ? 145 : 80;
+    case Key::PageDown: return ctrl ? 118 : 81;
+    case Key::Insert: return ctrl ? 146 : 82;
+    case Key::Delete: return ctrl ? 147 : 83;
+    default: return std::nullopt;
     }
 }
 
@@ -85,8 +90,7 @@ std::optional<int> alt_code(Key key) {
         int first;
     };
     for (const Row& row : {Row{"qwertyuiop", 16}, Row{"asdfghjkl", 30}, Row{"zxcvbnm", 44}})
-        if (const char* at = std::strchr(row.letters, c))
-            return row.first + static_cast<int>(at - row.letters);
+        if (const char* at = std::strchr(row.letters, c)) return row.first + static_cast<int>(at - row.letters);
     if (c >= '1' && c <= '9') return 120 + (c - '1');
     if (c == '0') return 129;
     if (c == '-') return 130;
@@ -97,11 +101,12 @@ std::optional<int> alt_code(Key key) {
 // The character a key types when the window reports none.
 char32_t usual_character(Key key) {
     switch (key) {
-        case Key::Enter: case Key::KeypadEnter: return 13;
-        case Key::Escape: return 27;
-        case Key::Backspace: return 8;
-        case Key::Tab: return 9;
-        default: return 0;
+    case Key::Enter:
+    case Key::KeypadEnter: return 13;
+    case Key::Escape: return 27;
+    case Key::Backspace: return 8;
+    case Key::Tab: return 9;
+    default: return 0;
     }
 }
 
@@ -131,24 +136,24 @@ KeyPress press_for_byte(uint8_t byte) {
     KeyPress press;
     press.character = byte < 32 || byte == 127 ? byte : cp437_to_unicode(byte);
     switch (byte) {
-        case 13: press.key = Key::Enter; break;
-        case 27: press.key = Key::Escape; break;
-        case 8: press.key = Key::Backspace; break;
-        case 9: press.key = Key::Tab; break;
-        case 127:
-            press.key = Key::Backspace;
+    case 13: press.key = Key::Enter; break;
+    case 27: press.key = Key::Escape; break;
+    case 8: press.key = Key::Backspace; break;
+    case 9: press.key = Key::Tab; break;
+    case 127:
+        press.key = Key::Backspace;
+        press.mods = MOD_CTRL;
+        break;
+    default:
+        if (byte >= 'A' && byte <= 'Z') {
+            press.key = char_key(static_cast<char>(byte));
+            press.mods = MOD_SHIFT;
+        } else if (byte >= 1 && byte <= 26) {
+            press.key = char_key(static_cast<char>(byte - 1 + 'a'));
             press.mods = MOD_CTRL;
-            break;
-        default:
-            if (byte >= 'A' && byte <= 'Z') {
-                press.key = char_key(static_cast<char>(byte));
-                press.mods = MOD_SHIFT;
-            } else if (byte >= 1 && byte <= 26) {
-                press.key = char_key(static_cast<char>(byte - 1 + 'a'));
-                press.mods = MOD_CTRL;
-            } else if (byte >= 32 && byte < 127) {
-                press.key = char_key(static_cast<char>(byte));
-            }  // else a key beyond the plain keyboard: Key::Other
+        } else if (byte >= 32 && byte < 127) {
+            press.key = char_key(static_cast<char>(byte));
+        }  // else a key beyond the plain keyboard: Key::Other
     }
     return press;
 }

@@ -13,9 +13,7 @@ constexpr uint8_t kBackspace = 8;
 constexpr uint8_t kTab = 9;
 constexpr uint8_t kEnter = 13;
 
-bool ignored(uint8_t byte) {
-    return byte == 10 || byte == 11 || byte == 12 || (byte >= 28 && byte <= 31);
-}
+bool ignored(uint8_t byte) { return byte == 10 || byte == 11 || byte == 12 || (byte >= 28 && byte <= 31); }
 
 // A line that begins with a double quote is quoted: its value runs to the
 // quote's partner, or to the line's end while none is typed. Returns where
@@ -28,14 +26,12 @@ std::optional<size_t> closing_quote(const std::string& line) {
 }  // namespace
 
 bool valid_text_line(const std::string& line) {
-    if (const auto closing = closing_quote(line))
-        return *closing == std::string::npos || *closing == line.size() - 1;
+    if (const auto closing = closing_quote(line)) return *closing == std::string::npos || *closing == line.size() - 1;
     // A comma would start a second value.
     return line.find(',') == std::string::npos;
 }
 
-LineEditor::LineEditor(Screen& screen, LineKind kind)
-    : screen_(screen), snapshot_(screen), kind_(kind) {}
+LineEditor::LineEditor(Screen& screen, LineKind kind) : screen_(screen), snapshot_(screen), kind_(kind) {}
 
 KeyResult LineEditor::key(uint8_t byte) {
     if (done_) return KeyResult::Done;

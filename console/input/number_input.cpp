@@ -67,9 +67,12 @@ std::optional<Parts> split(const std::string& s) {
         ++i;
         if (i == n) return p;
         char letter = s[i++];
-        if (letter == 'H' || letter == 'h') p.base = 16;
-        else if (letter == 'O' || letter == 'o') p.base = 8;
-        else return std::nullopt;
+        if (letter == 'H' || letter == 'h')
+            p.base = 16;
+        else if (letter == 'O' || letter == 'o')
+            p.base = 8;
+        else
+            return std::nullopt;
         for (; i < n; ++i) {
             if (digit_value(s[i]) >= p.base) return std::nullopt;
             p.radix_digits += s[i];
@@ -164,8 +167,7 @@ bool valid_decimal(const Parts& p) {
     if (p.int_digits.size() > 1 && p.int_digits[0] == '0') return false;
 
     if (p.exp_letter) {
-        const bool mantissa_digit = p.point ? !p.frac_digits.empty()
-                                            : !p.int_digits.empty() && p.int_digits != "0";
+        const bool mantissa_digit = p.point ? !p.frac_digits.empty() : !p.int_digits.empty() && p.int_digits != "0";
         if (!mantissa_digit) return false;
         if (p.exp_digits.size() > 1 && p.exp_digits[0] == '0') return false;
     }
@@ -179,8 +181,7 @@ bool valid_decimal(const Parts& p) {
     if (p.point && p.int_digits.empty() && frac_zeros > 43) return false;
 
     const Significand sig = significand(p);
-    return within_bounds(sig.digits, sig.power) &&
-           within_bounds(sig.digits, sig.power + exponent(p));
+    return within_bounds(sig.digits, sig.power) && within_bounds(sig.digits, sig.power + exponent(p));
 }
 
 }  // namespace

@@ -71,8 +71,7 @@ void spawn_and_wait(const std::vector<std::string>& argv) {
         _exit(127);
     }
     int status;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
 }
 
 }  // namespace
@@ -84,9 +83,9 @@ std::string shell_command_line(const std::string& command) {
     if (start == std::string::npos) return command;
     const bool quoted = command[start] == '"';
     const size_t name_start = quoted ? start + 1 : start;
-    const size_t name_end =
-        quoted ? command.find('"', name_start) : command.find_first_of(" \t;&|<>()", name_start);
-    const std::string first = command.substr(name_start, name_end == std::string::npos ? std::string::npos : name_end - name_start);
+    const size_t name_end = quoted ? command.find('"', name_start) : command.find_first_of(" \t;&|<>()", name_start);
+    const std::string first =
+        command.substr(name_start, name_end == std::string::npos ? std::string::npos : name_end - name_start);
     if (!executable_here(first)) return command;
     return command.substr(0, name_start) + "./" + command.substr(name_start);
 }

@@ -119,18 +119,14 @@ std::vector<Point> rasterise(Wide x0, Wide y0, Wide x1, Wide y1, int width, int 
 
 }  // namespace
 
-std::vector<Point> rasterise_line(int64_t x0, int64_t y0, int64_t x1, int64_t y1,
-                                  int width, int height) {
+std::vector<Point> rasterise_line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int width, int height) {
     return rasterise(Wide::of(x0), Wide::of(y0), Wide::of(x1), Wide::of(y1), width, height);
 }
 
-std::vector<Point> line_pixels(double x0, double y0, double x1, double y1,
-                               int width, int height) {
+std::vector<Point> line_pixels(double x0, double y0, double x1, double y1, int width, int height) {
     for (double v : {x0, y0, x1, y1})
         if (!std::isfinite(v)) return {};
-    auto whole = [](double v) {
-        return Wide::of_whole(std::clamp(round_half_even(v), -0x1p160, 0x1p160));
-    };
+    auto whole = [](double v) { return Wide::of_whole(std::clamp(round_half_even(v), -0x1p160, 0x1p160)); };
     return rasterise(whole(x0), whole(y0), whole(x1), whole(y1), width, height);
 }
 

@@ -30,8 +30,7 @@ struct CellInk {
     uint32_t diff;  // fg ^ bg; 0 while a blinking character is hidden
 };
 
-void render_text(const Screen& screen, const Lut& lut, uint32_t* out, int pitch,
-                 bool blink_on) {
+void render_text(const Screen& screen, const Lut& lut, uint32_t* out, int pitch, bool blink_on) {
     const int cols = screen.cols(), cw = screen.cell_w(), ch = screen.cell_h();
     std::vector<CellInk> ink(static_cast<size_t>(cols));
     for (int r = 1; r <= screen.rows(); ++r) {
@@ -71,8 +70,7 @@ void draw_cursor(const Screen& screen, const Lut& lut, uint32_t* out, int pitch)
     const uint32_t colour = lut[screen.cell(row, col).fg & 15];
     const int cw = screen.cell_w(), ch = screen.cell_h();
     uint32_t* cell = out + static_cast<size_t>((row - 1) * ch) * pitch + (col - 1) * cw;
-    for (int y = std::max(0, ch - 2); y < ch; ++y)
-        std::fill_n(cell + static_cast<size_t>(y) * pitch, cw, colour);
+    for (int y = std::max(0, ch - 2); y < ch; ++y) std::fill_n(cell + static_cast<size_t>(y) * pitch, cw, colour);
 }
 
 void render_graphics(const Screen& screen, const Lut& lut, uint32_t* out, int pitch) {

@@ -36,13 +36,9 @@ void Screen::reset(const ModeInfo& info, bool forty) {
     palette_.fill(0);
     const auto& vga = palette256();
     switch (mode_) {
-    case 1:
-        palette_[0] = vga[0], palette_[1] = vga[3], palette_[2] = vga[5], palette_[3] = vga[7];
-        break;
+    case 1: palette_[0] = vga[0], palette_[1] = vga[3], palette_[2] = vga[5], palette_[3] = vga[7]; break;
     case 2:
-    case 11:
-        palette_[0] = 0x000000, palette_[1] = 0xFFFFFF;
-        break;
+    case 11: palette_[0] = 0x000000, palette_[1] = 0xFFFFFF; break;
     case 9: {
         static constexpr int ega[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
         for (int i = 0; i < 16; ++i) palette_[i] = palette64()[ega[i]];
@@ -117,8 +113,7 @@ int Screen::color(std::optional<uint32_t> fg, std::optional<uint32_t> bg) {
 
 void Screen::cls() {
     if (text_)
-        std::fill(cells_.begin(), cells_.end(),
-                  Cell{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)});
+        std::fill(cells_.begin(), cells_.end(), Cell{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)});
     else
         std::fill(pixels_.begin(), pixels_.end(), static_cast<uint8_t>(bg_));
     row_ = col_ = 1;
@@ -172,8 +167,7 @@ void Screen::scroll_up() {
     if (bottom > top) {
         if (text_) {
             auto first = cells_.begin() + static_cast<ptrdiff_t>(top - 1) * cols_;
-            std::copy(first + cols_, cells_.begin() + static_cast<ptrdiff_t>(bottom) * cols_,
-                      first);
+            std::copy(first + cols_, cells_.begin() + static_cast<ptrdiff_t>(bottom) * cols_, first);
         } else {
             const ptrdiff_t row_px = static_cast<ptrdiff_t>(cell_h_) * width_;
             auto first = pixels_.begin() + (top - 1) * row_px;
@@ -186,8 +180,7 @@ void Screen::scroll_up() {
 void Screen::blank_row(int row) {
     if (text_) {
         auto first = cells_.begin() + static_cast<ptrdiff_t>(row - 1) * cols_;
-        std::fill(first, first + cols_,
-                  Cell{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)});
+        std::fill(first, first + cols_, Cell{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)});
     } else {
         const ptrdiff_t row_px = static_cast<ptrdiff_t>(cell_h_) * width_;
         auto first = pixels_.begin() + (row - 1) * row_px;
@@ -205,18 +198,15 @@ void Screen::put_char(uint8_t ch) {
     const int x0 = (col_ - 1) * cell_w_, y0 = (row_ - 1) * cell_h_;
     for (int y = 0; y < cell_h_; ++y) {
         uint8_t* out = &pixels_[static_cast<size_t>(y0 + y) * width_ + x0];
-        for (int x = 0; x < cell_w_; ++x)
-            out[x] = static_cast<uint8_t>((rows[y] & (0x80 >> x)) ? fg_ : bg_);
+        for (int x = 0; x < cell_w_; ++x) out[x] = static_cast<uint8_t>((rows[y] & (0x80 >> x)) ? fg_ : bg_);
     }
 }
 
-int Screen::line(float x1, float y1, float x2, float y2, std::optional<uint32_t> colour,
-                 bool box) {
+int Screen::line(float x1, float y1, float x2, float y2, std::optional<uint32_t> colour, bool box) {
     if (text_) return ERR_ILLEGAL_FUNCTION_CALL;
     // A colour beyond the palette keeps the bits the palette has, as on the
     // PC's planar screens (every palette size is a power of two).
-    const uint8_t index =
-        static_cast<uint8_t>(colour.value_or(static_cast<uint32_t>(fg_)) & (colours_ - 1));
+    const uint8_t index = static_cast<uint8_t>(colour.value_or(static_cast<uint32_t>(fg_)) & (colours_ - 1));
     bool drawn = false;
     auto draw = [&](double ax, double ay, double bx, double by) {
         for (Point p : line_pixels(ax, ay, bx, by, width_, height_)) {

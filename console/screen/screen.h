@@ -15,12 +15,12 @@ namespace zc {
 
 struct ModeInfo {
     int mode;
-    bool text;          // only mode 0
-    int width, height;  // window pixels (640 x 400 for the text screen)
-    int cols, rows;     // text grid
-    int cell_w, cell_h; // pixels per character cell
-    int colours;        // size of the screen's palette
-    int default_fg;     // foreground after selection
+    bool text;           // only mode 0
+    int width, height;   // window pixels (640 x 400 for the text screen)
+    int cols, rows;      // text grid
+    int cell_w, cell_h;  // pixels per character cell
+    int colours;         // size of the screen's palette
+    int default_fg;      // foreground after selection
 };
 
 // Table of the nine modes; nullptr for any other number. For mode 0 this is
@@ -47,8 +47,7 @@ public:
     void cls();
     int locate(int row, int col);
     void print(const std::string& text, bool line_end, bool fit);
-    int line(float x1, float y1, float x2, float y2,
-             std::optional<uint32_t> colour, bool box);
+    int line(float x1, float y1, float x2, float y2, std::optional<uint32_t> colour, bool box);
 
     // Goes back to an earlier copy of this screen. The version keeps rising,
     // so a window never mistakes the restored screen for a frame it drew.
@@ -63,7 +62,7 @@ public:
     // State, for the renderer, line input and tests.
     int mode() const { return mode_; }
     bool is_text() const { return text_; }
-    int width() const { return width_; }    // window pixels
+    int width() const { return width_; }  // window pixels
     int height() const { return height_; }
     int cols() const { return cols_; }
     int rows() const { return rows_; }
@@ -78,10 +77,12 @@ public:
     int scroll_top() const { return scroll_top_; }
     int scroll_bottom() const { return scroll_bottom_; }
 
-    const Cell& cell(int row, int col) const;   // 1-based; text screen only
-    uint8_t pixel(int x, int y) const;          // palette index; graphics only
+    const Cell& cell(int row, int col) const;  // 1-based; text screen only
+    uint8_t pixel(int x, int y) const;         // palette index; graphics only
     // One pixel row, for drawing a whole frame quickly; graphics only.
-    const uint8_t* pixel_row(int y) const { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
+    const uint8_t* pixel_row(int y) const {
+        return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+    }
     void set_pixel(int x, int y, uint8_t index);
     // Palette entry as 0xRRGGBB, as shown at the next redraw.
     uint32_t palette_rgb(int index) const { return palette_[index & 255]; }

@@ -28,8 +28,7 @@ struct Feed {
 bool g_open = false;
 Feed g_feed;
 
-void feed(void* udata, Uint8* stream, int len)
-{
+void feed(void* udata, Uint8* stream, int len) {
     const auto& f = *static_cast<const Feed*>(udata);
     int16_t mono[512];
     const int frames = len / f.frame_bytes;
@@ -42,8 +41,7 @@ void feed(void* udata, Uint8* stream, int len)
 }
 
 // The platform's name for an SDL audio format; none for one it cannot write.
-std::optional<SampleEncoding> encoding_of(Uint16 format)
-{
+std::optional<SampleEncoding> encoding_of(Uint16 format) {
     switch (format) {
     case AUDIO_U8: return SampleEncoding::U8;
     case AUDIO_S8: return SampleEncoding::S8;
@@ -57,8 +55,7 @@ std::optional<SampleEncoding> encoding_of(Uint16 format)
 
 }  // namespace
 
-bool open_sdl_audio(ToneQueue& queue)
-{
+bool open_sdl_audio(ToneQueue& queue) {
     if (g_open) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return false;
     if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, CHANNELS, BUFFER_FRAMES) < 0) {
@@ -87,8 +84,7 @@ bool open_sdl_audio(ToneQueue& queue)
     return true;
 }
 
-void close_sdl_audio()
-{
+void close_sdl_audio() {
     if (!g_open) return;
     Mix_HookMusic(nullptr, nullptr);
     // SDL_mixer cannot set up its module player for unsigned 16-bit devices

@@ -23,16 +23,15 @@ void keep_key_presses() { SDL_SetEventFilter(key_filter); }
 
 void follow_key_event(const SDL_Event& ev) {
     switch (ev.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (ev.key.keysym.sym > SDLK_UNKNOWN && ev.key.keysym.sym < SDLK_LAST)
-                down_by_events.set(ev.key.keysym.sym, ev.type == SDL_KEYDOWN);
-            break;
-        case SDL_ACTIVEEVENT:
-            if ((ev.active.state & SDL_APPINPUTFOCUS) && !ev.active.gain) down_by_events.reset();
-            break;
-        default:
-            return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (ev.key.keysym.sym > SDLK_UNKNOWN && ev.key.keysym.sym < SDLK_LAST)
+            down_by_events.set(ev.key.keysym.sym, ev.type == SDL_KEYDOWN);
+        break;
+    case SDL_ACTIVEEVENT:
+        if ((ev.active.state & SDL_APPINPUTFOCUS) && !ev.active.gain) down_by_events.reset();
+        break;
+    default: return;
     }
     release_stale_keys();
 }

@@ -6,9 +6,9 @@
 #include <new>
 
 #include "console/frame/platform.h"
+#include "console/screen/renderer.h"
 #include "console/sdl/sdl_key_state.h"
 #include "console/sdl/sdl_keys.h"
-#include "console/screen/renderer.h"
 
 namespace zc {
 namespace {
@@ -39,8 +39,7 @@ void Window::redraw(bool force) {
         std::lock_guard lock(p.screen_mutex);
         const Screen& s = p.screen;
         const bool box_same = box_open == box_shown_ && (!box_open || box_generation == box_generation_shown_);
-        if (!force && surface_ && s.version() == version_ && box_same && (!blinks_ || blink_on == blink_on_))
-            return;
+        if (!force && surface_ && s.version() == version_ && box_same && (!blinks_ || blink_on == blink_on_)) return;
         w = s.width();
         h = s.height();
         frame_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
@@ -98,8 +97,7 @@ void Window::present(int w, int h) {
         if (f->Rmask == 0xFF0000 && f->Gmask == 0x00FF00 && f->Bmask == 0x0000FF) {
             std::memcpy(row, src, static_cast<size_t>(w) * 4);
         } else {
-            for (int x = 0; x < w; ++x)
-                row[x] = SDL_MapRGB(f, (src[x] >> 16) & 255, (src[x] >> 8) & 255, src[x] & 255);
+            for (int x = 0; x < w; ++x) row[x] = SDL_MapRGB(f, (src[x] >> 16) & 255, (src[x] >> 8) & 255, src[x] & 255);
         }
     }
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
@@ -115,23 +113,19 @@ bool Window::show_out_of_memory_box() {
         surface_ = SDL_SetVideoMode(w, h, 32, SDL_SWSURFACE);
         if (!surface_) return false;
     }
-    out_of_memory_ = layout_box(OUT_OF_MEMORY_CAPTION, std::string(error_message(ERR_OUT_OF_MEMORY)),
-                                BoxButtons::Ok, surface_->w, surface_->h);
+    out_of_memory_ = layout_box(OUT_OF_MEMORY_CAPTION, std::string(error_message(ERR_OUT_OF_MEMORY)), BoxButtons::Ok,
+                                surface_->w, surface_->h);
     draw_on_surface(out_of_memory_, OUT_OF_MEMORY_CAPTION);
     return true;
 }
 
 bool Window::out_of_memory_box_answered(const SDL_Event& ev) {
     switch (ev.type) {
-        case SDL_KEYDOWN:
-            return box_key(BoxButtons::Ok, key_press(ev.key.keysym)).has_value();
-        case SDL_MOUSEBUTTONDOWN:
-            return ev.button.button == SDL_BUTTON_LEFT && box_click(out_of_memory_, ev.button.x, ev.button.y);
-        case SDL_VIDEOEXPOSE:
-            draw_on_surface(out_of_memory_, OUT_OF_MEMORY_CAPTION);
-            return false;
-        default:
-            return false;
+    case SDL_KEYDOWN: return box_key(BoxButtons::Ok, key_press(ev.key.keysym)).has_value();
+    case SDL_MOUSEBUTTONDOWN:
+        return ev.button.button == SDL_BUTTON_LEFT && box_click(out_of_memory_, ev.button.x, ev.button.y);
+    case SDL_VIDEOEXPOSE: draw_on_surface(out_of_memory_, OUT_OF_MEMORY_CAPTION); return false;
+    default: return false;
     }
 }
 

@@ -48,7 +48,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     std::vector<uint32_t> frame_;
     uint64_t version_ = 0;
-    bool blinks_ = false;     // the last image depends on the blink phase
+    bool blinks_ = false;  // the last image depends on the blink phase
     bool blink_on_ = false;
     bool box_shown_ = false;
     uint64_t box_generation_shown_ = 0;

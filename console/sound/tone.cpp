@@ -10,8 +10,7 @@ constexpr double FULL_VOLUME = 32767.0;
 
 // A triangle of one period: 0 at phase 0, rising to +1 at a quarter, down
 // through 0 to -1 at three quarters, back up to 0.
-double triangle(double phase)
-{
+double triangle(double phase) {
     if (phase < 0.25) return 4.0 * phase;
     if (phase < 0.75) return 2.0 - 4.0 * phase;
     return 4.0 * phase - 4.0;
@@ -19,16 +18,14 @@ double triangle(double phase)
 
 }  // namespace
 
-bool valid_tone(double frequency, double ticks)
-{
+bool valid_tone(double frequency, double ticks) {
     // NaN fails every comparison below, so it is never a valid tone.
     const bool frequency_ok = frequency == 0.0 || (frequency >= 37.0 && frequency <= 32767.0);
     const bool ticks_ok = ticks >= 0.0 && ticks <= 65535.0;
     return frequency_ok && ticks_ok;
 }
 
-uint64_t tone_length(double frequency, double seconds, int sample_rate)
-{
+uint64_t tone_length(double frequency, double seconds, int sample_rate) {
     if (!(seconds > 0.0) || sample_rate <= 0 || !(frequency >= 0.0)) return 0;
     if (frequency == 0.0) return static_cast<uint64_t>(std::llround(seconds * sample_rate));
     // The small allowance keeps a duration that holds an exact number of
@@ -37,8 +34,7 @@ uint64_t tone_length(double frequency, double seconds, int sample_rate)
     return static_cast<uint64_t>(std::llround(whole_periods * sample_rate / frequency));
 }
 
-int16_t tone_sample(double frequency, int sample_rate, uint64_t n)
-{
+int16_t tone_sample(double frequency, int sample_rate, uint64_t n) {
     if (frequency == 0.0 || sample_rate <= 0) return 0;
     // Phase from the sample index, not an accumulated step, so a period that
     // is not a whole number of samples stays on pitch without drift, and a
@@ -48,8 +44,7 @@ int16_t tone_sample(double frequency, int sample_rate, uint64_t n)
     return static_cast<int16_t>(std::lround(FULL_VOLUME * triangle(phase)));
 }
 
-std::vector<int16_t> synthesize_tone(double frequency, double ticks, int sample_rate)
-{
+std::vector<int16_t> synthesize_tone(double frequency, double ticks, int sample_rate) {
     std::vector<int16_t> samples;
     if (!valid_tone(frequency, ticks)) return samples;
     samples.resize(tone_length(frequency, ticks / TICKS_PER_SECOND, sample_rate));

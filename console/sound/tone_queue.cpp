@@ -6,16 +6,14 @@ namespace zc {
 
 // A tone without samples has nothing to wait for once it reaches the front:
 // its turn has come, so it counts as started and leaves the queue.
-void ToneQueue::retire_empty_front()
-{
+void ToneQueue::retire_empty_front() {
     while (!queue_.empty() && queue_.front().length == 0) {
         started_upto_ = queue_.front().id;
         queue_.pop_front();
     }
 }
 
-uint64_t ToneQueue::push(double frequency, double seconds)
-{
+uint64_t ToneQueue::push(double frequency, double seconds) {
     std::lock_guard<std::mutex> lock(mutex_);
     const uint64_t id = next_id_++;
     queue_.push_back(Tone{id, frequency, seconds, tone_length(frequency, seconds, rate_)});
@@ -23,8 +21,7 @@ uint64_t ToneQueue::push(double frequency, double seconds)
     return id;
 }
 
-void ToneQueue::set_rate(int sample_rate)
-{
+void ToneQueue::set_rate(int sample_rate) {
     std::lock_guard<std::mutex> lock(mutex_);
     rate_ = sample_rate;
     for (Tone& tone : queue_)
@@ -32,14 +29,12 @@ void ToneQueue::set_rate(int sample_rate)
     retire_empty_front();
 }
 
-int ToneQueue::rate() const
-{
+int ToneQueue::rate() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return rate_;
 }
 
-void ToneQueue::mix(int16_t* out, int frames)
-{
+void ToneQueue::mix(int16_t* out, int frames) {
     if (frames <= 0) return;
     std::lock_guard<std::mutex> lock(mutex_);
     int written = 0;
@@ -58,20 +53,17 @@ void ToneQueue::mix(int16_t* out, int frames)
     std::fill(out + written, out + frames, int16_t{0});
 }
 
-bool ToneQueue::started(uint64_t id) const
-{
+bool ToneQueue::started(uint64_t id) const {
     std::lock_guard<std::mutex> lock(mutex_);
     return id <= started_upto_;
 }
 
-bool ToneQueue::empty() const
-{
+bool ToneQueue::empty() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return queue_.empty();
 }
 
-void ToneQueue::clear()
-{
+void ToneQueue::clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.clear();
     started_upto_ = next_id_ - 1;

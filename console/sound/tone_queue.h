@@ -32,16 +32,16 @@ public:
     void mix(int16_t* out, int frames);
 
     bool started(uint64_t id) const;
-    bool empty() const;     // nothing left to play
-    void clear();           // drop everything; every id counts as started
+    bool empty() const;  // nothing left to play
+    void clear();        // drop everything; every id counts as started
 
 private:
     struct Tone {
         uint64_t id;
         double frequency;
         double seconds;
-        uint64_t length;    // in samples at the current rate
-        uint64_t pos = 0;   // samples already played
+        uint64_t length;   // in samples at the current rate
+        uint64_t pos = 0;  // samples already played
     };
     void retire_empty_front();
 

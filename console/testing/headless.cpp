@@ -5,9 +5,9 @@
 #include "console/console.h"
 #include "console/frame/key_routing.h"
 #include "console/frame/platform.h"
-#include "console/testing/screen_text.h"
 #include "console/sound/tone.h"
 #include "console/sound/tone_queue.h"
+#include "console/testing/screen_text.h"
 
 namespace zc {
 namespace {
@@ -40,9 +40,7 @@ Headless::~Headless() {
             }
             try {
                 settle();
-            } catch (const std::exception&) {
-                break;
-            }
+            } catch (const std::exception&) { break; }
         }
         if (thread_.joinable()) thread_.join();
     }
@@ -58,8 +56,7 @@ void Headless::start_program(std::function<void()> body) {
     thread_ = std::thread([this, body = std::move(body)] {
         try {
             body();
-        } catch (const ProgramEnded&) {
-        }
+        } catch (const ProgramEnded&) {}
         std::lock_guard lock(mutex_);
         finished_ = true;
         cv_.notify_all();
@@ -75,9 +72,8 @@ void Headless::settle() { run(std::nullopt); }
 void Headless::advance(uint32_t ms) { run(now_ + ms); }
 
 void Headless::wait_for_park(std::unique_lock<std::mutex>& lock) {
-    const bool ok = cv_.wait_for(lock, HANG_LIMIT, [&] {
-        return finished_ || (parked_ && park_seq_ != released_seq_);
-    });
+    const bool ok =
+        cv_.wait_for(lock, HANG_LIMIT, [&] { return finished_ || (parked_ && park_seq_ != released_seq_); });
     if (!ok) throw std::runtime_error("the program did not reach a wait");
 }
 

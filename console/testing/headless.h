@@ -60,8 +60,8 @@ public:
     std::optional<int> exit_code() const { return exit_code_; }
 
     // What the window shows.
-    Screen screen() const;               // a copy
-    std::string row_text(int row) const; // text screen: the row's characters
+    Screen screen() const;                // a copy
+    std::string row_text(int row) const;  // text screen: the row's characters
     int window_width() const;
     int window_height() const;
 
@@ -113,13 +113,13 @@ private:
     bool finished_ = false;
     Wait park_why_ = Wait::Timed;
     uint32_t park_wake_ = 0;
-    uint64_t park_gen_ = 0;     // input_gen_ when the program went to sleep
+    uint64_t park_gen_ = 0;  // input_gen_ when the program went to sleep
     uint64_t park_seq_ = 0;
     uint64_t released_seq_ = 0;
-    uint64_t input_gen_ = 0;    // bumped by every key press, box answer and close
+    uint64_t input_gen_ = 0;  // bumped by every key press, box answer and close
 
     std::atomic<uint32_t> now_{0};
-    uint64_t elapsed_ms_ = 0;          // virtual time passed, unwrapped
+    uint64_t elapsed_ms_ = 0;  // virtual time passed, unwrapped
     uint64_t audio_opened_elapsed_ = 0;
     uint64_t samples_played_ = 0;
     std::tm local_time_{};

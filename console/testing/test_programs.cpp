@@ -5,8 +5,7 @@
 namespace zc {
 
 void wait_for_go() {
-    while (test(func_inkey().empty())) {
-    }
+    while (test(func_inkey().empty())) {}
 }
 
 }  // namespace zc

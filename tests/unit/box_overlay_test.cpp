@@ -47,8 +47,7 @@ TEST_P(BoxLayoutTest, EveryPartFitsTheWindowAndTheBox) {
         int widest = 0;
         for (const auto& l : b.lines) widest = std::max(widest, static_cast<int>(l.size()));
         EXPECT_LE(zc::BOX_TEXT_X + widest * zc::BOX_CHAR_W, b.w);
-        const int text_bottom =
-            b.y + b.title_h + zc::BOX_TEXT_GAP + static_cast<int>(b.lines.size()) * zc::BOX_CHAR_H;
+        const int text_bottom = b.y + b.title_h + zc::BOX_TEXT_GAP + static_cast<int>(b.lines.size()) * zc::BOX_CHAR_H;
         ASSERT_EQ(b.buttons.size(), k.nbuttons);
         for (const auto& btn : b.buttons) {
             SCOPED_TRACE(btn.label);
@@ -64,10 +63,9 @@ TEST_P(BoxLayoutTest, EveryPartFitsTheWindowAndTheBox) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BoxOverlay, BoxLayoutTest, ::testing::ValuesIn(WINDOWS),
-                         [](const auto& info) {
-                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
-                         });
+INSTANTIATE_TEST_SUITE_P(BoxOverlay, BoxLayoutTest, ::testing::ValuesIn(WINDOWS), [](const auto& info) {
+    return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+});
 
 TEST(BoxOverlay, MessageKeepsItsTwoLines) {
     const BoxLayout b = zc::layout_box(ERROR_CAPTION, ERROR_MESSAGE, BoxButtons::YesNo, 320, 200);

@@ -88,10 +88,10 @@ TEST_F(CommandRunnerTest, FindsAProgramHereBeforeThePath) {
         const char* command;
         const char* out;
     };
-    for (const Case& c : {Case{"probe", "here\n"}, Case{"probe one  two", "here one two\n"},
-                          Case{"TONARIUM.exe", "tonarium\n"}, Case{"elsewhere x", "path x\n"},
-                          Case{"./probe", "here\n"}, Case{"  probe one", "here one\n"},
-                          Case{"\"probe\" one", "here one\n"}, Case{" \"probe\"", "here\n"}}) {
+    for (const Case& c :
+         {Case{"probe", "here\n"}, Case{"probe one  two", "here one two\n"}, Case{"TONARIUM.exe", "tonarium\n"},
+          Case{"elsewhere x", "path x\n"}, Case{"./probe", "here\n"}, Case{"  probe one", "here one\n"},
+          Case{"\"probe\" one", "here one\n"}, Case{" \"probe\"", "here\n"}}) {
         SCOPED_TRACE(c.command);
         fs::remove(dir / "out.txt");
         zc::run_shell_command(c.command);
@@ -132,9 +132,7 @@ TEST_F(CommandRunnerTest, ProgramHereEndsAtTheShellsOperators) {
         fs::remove(dir / "log.txt");
         zc::run_shell_command(c.command);
         EXPECT_EQ(read(dir / "log.txt"), c.log);
-        if (c.log) {
-            EXPECT_EQ(read(dir / "ran.txt"), "here\n");
-        }
+        if (c.log) { EXPECT_EQ(read(dir / "ran.txt"), "here\n"); }
     }
     // A longer word that merely begins with the name is not the program.
     EXPECT_EQ(zc::shell_command_line("Prog.exe2>log.txt"), "Prog.exe2>log.txt");
@@ -176,14 +174,14 @@ TEST_F(CommandRunnerTest, StartsWithNullStdioNoTerminalAndNoOtherDescriptors) {
 TEST_F(CommandRunnerTest, StartsWithNoSignalBlockedOrIgnored) {
     const fs::path bin = dir / "bin";
     fs::create_directories(bin);
-    std::ofstream(bin / "x-terminal-emulator")
-        << "#!/usr/bin/awk -f\n"
-           "BEGIN { while ((getline line < \"/proc/self/status\") > 0)\n"
-           "    if (line ~ /^Sig(Blk|Ign):/) print line > \"terminal.txt\" }\n";
+    std::ofstream(bin / "x-terminal-emulator") << "#!/usr/bin/awk -f\n"
+                                                  "BEGIN { while ((getline line < \"/proc/self/status\") > 0)\n"
+                                                  "    if (line ~ /^Sig(Blk|Ign):/) print line > \"terminal.txt\" }\n";
     chmod((bin / "x-terminal-emulator").c_str(), 0755);
     prepend_path(bin);
 
-    struct sigaction ignore {}, old_alrm {}, old_int {};
+    struct sigaction ignore {
+    }, old_alrm{}, old_int{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGALRM, &ignore, &old_alrm);
     sigaction(SIGINT, &ignore, &old_int);
@@ -227,7 +225,8 @@ TEST_F(CommandRunnerTest, FailuresAreSilent) {
     ASSERT_GE(capture, 0);
     dup2(capture, 1);
     dup2(capture, 2);
-    for (const char* command : {"zel_no_such_program_anywhere", "fails", "Vistello", "exit 7", "(", "no_such_dir/x.exe"})
+    for (const char* command :
+         {"zel_no_such_program_anywhere", "fails", "Vistello", "exit 7", "(", "no_such_dir/x.exe"})
         zc::run_shell_command(command);
     dup2(saved_out, 1);
     dup2(saved_err, 2);

@@ -50,8 +50,8 @@ TEST(Font, EveryDrawnCodeHasADistinctGlyph) {
 TEST(Font, BlockElements) {
     for (int h : kHeights) {
         SCOPED_TRACE("height " + std::to_string(h));
-        auto full = rows_of(h, 219), lower = rows_of(h, 220), left = rows_of(h, 221),
-             right = rows_of(h, 222), upper = rows_of(h, 223);
+        auto full = rows_of(h, 219), lower = rows_of(h, 220), left = rows_of(h, 221), right = rows_of(h, 222),
+             upper = rows_of(h, 223);
         int upper_rows = 0;
         for (int y = 0; y < h; ++y) {
             EXPECT_EQ(full[y], 0xFF) << "row " << y;
@@ -87,14 +87,12 @@ TEST(Font, BoxLinesJoinAcrossCells) {
         }
         ASSERT_NE(line_row, -1);
         EXPECT_NE(vertical[0], 0);
-        for (int y = 0; y < h; ++y)
-            EXPECT_EQ(cross[y], y == line_row ? 0xFF : vertical[0]) << "row " << y;
+        for (int y = 0; y < h; ++y) EXPECT_EQ(cross[y], y == line_row ? 0xFF : vertical[0]) << "row " << y;
     }
 }
 
 TEST(Font, OtherHeightsGetTheTextScreenGlyph) {
-    for (int h : {0, 9, 15, 32, -1})
-        EXPECT_EQ(zc::glyph(h, 'A'), zc::glyph(16, 'A')) << h;
+    for (int h : {0, 9, 15, 32, -1}) EXPECT_EQ(zc::glyph(h, 'A'), zc::glyph(16, 'A')) << h;
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/testing/headless.h"
 #include "console/frame/platform.h"
+#include "console/testing/headless.h"
 #include "console/testing/test_programs.h"
 
 using namespace zc;
@@ -18,7 +18,7 @@ namespace {
 struct ErrorBoxTest : ::testing::Test {
     Headless h;
     std::function<void()> failing = [] { sub_color(99, 0); };  // the statement under test
-    int reached = 0;                                            // how many statements after it ran
+    int reached = 0;                                           // how many statements after it ran
 
     // Runs the failing statement, then two more, then waits.
     void start() {
@@ -54,15 +54,15 @@ TEST_P(ErrorFiveTest, ShowsTheBoxAfterTheStatement) {
     EXPECT_EQ(reached, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frame, ErrorFiveTest,
-    ::testing::Values(FailingStatement{"colour_out_of_range", [] { sub_color(99, 0); }},
-                      FailingStatement{"background_out_of_range", [] { sub_color(std::nullopt, 16); }},
-                      FailingStatement{"code_above_255", [] { func_chr(300); }},
-                      FailingStatement{"negative_code", [] { func_chr(-1); }},
-                      FailingStatement{"line_on_text_screen", [] { sub_line(0, 0, 10, 10, 1); }},
-                      FailingStatement{"tone_too_low", [] { sub_sound(36, 1); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Frame, ErrorFiveTest,
+                         ::testing::Values(FailingStatement{"colour_out_of_range", [] { sub_color(99, 0); }},
+                                           FailingStatement{"background_out_of_range",
+                                                            [] { sub_color(std::nullopt, 16); }},
+                                           FailingStatement{"code_above_255", [] { func_chr(300); }},
+                                           FailingStatement{"negative_code", [] { func_chr(-1); }},
+                                           FailingStatement{"line_on_text_screen", [] { sub_line(0, 0, 10, 10, 1); }},
+                                           FailingStatement{"tone_too_low", [] { sub_sound(36, 1); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ErrorBoxTest, YesGoesOnWithTheNextStatementAndClearsTheError) {
     start();

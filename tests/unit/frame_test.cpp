@@ -8,9 +8,9 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/testing/headless.h"
 #include "console/frame/key_routing.h"
 #include "console/frame/platform.h"
+#include "console/testing/headless.h"
 #include "console/testing/test_programs.h"
 
 using namespace zc;
@@ -84,19 +84,43 @@ struct WaitPlace {
 };
 
 const StopWay STOP_WAYS[] = {
-    {"ctrl_break", [](Headless& h) { h.press({zc::Key::Break, zc::MOD_CTRL, 0}); }},
-    {"ctrl_pause", [](Headless& h) { h.press({zc::Key::Pause, zc::MOD_CTRL, 0}); }},
-    {"ctrl_scroll_lock", [](Headless& h) { h.press({zc::Key::ScrollLock, zc::MOD_CTRL, 0}); }},
+    {"ctrl_break",
+     [](Headless& h) {
+         h.press({zc::Key::Break, zc::MOD_CTRL, 0});
+     }},
+    {"ctrl_pause",
+     [](Headless& h) {
+         h.press({zc::Key::Pause, zc::MOD_CTRL, 0});
+     }},
+    {"ctrl_scroll_lock",
+     [](Headless& h) {
+         h.press({zc::Key::ScrollLock, zc::MOD_CTRL, 0});
+     }},
     {"close_button", [](Headless& h) { h.close_window(); }},
 };
 
 const WaitPlace WAIT_PLACES[] = {
-    {"line_input", [](FrameTest& t) { t.start(line_input); t.h.type("ab"); }},
-    {"timed_wait", [](FrameTest& t) { t.start(timed_wait); t.h.type("g", false); t.h.advance(500); }},
+    {"line_input",
+     [](FrameTest& t) {
+         t.start(line_input);
+         t.h.type("ab");
+     }},
+    {"timed_wait",
+     [](FrameTest& t) {
+         t.start(timed_wait);
+         t.h.type("g", false);
+         t.h.advance(500);
+     }},
     {"key_poll", [](FrameTest& t) { t.start(key_poll); }},
     {"end_prompt", [](FrameTest& t) { t.start(end_prompt); }},
-    {"paused", [](FrameTest& t) { t.start(counting); t.h.type("g", false); t.h.advance(1500);
-                                  t.h.press({zc::Key::Pause, 0, 0}, false); t.h.advance(100); }},
+    {"paused",
+     [](FrameTest& t) {
+         t.start(counting);
+         t.h.type("g", false);
+         t.h.advance(1500);
+         t.h.press({zc::Key::Pause, 0, 0}, false);
+         t.h.advance(100);
+     }},
 };
 
 class StopTest : public FrameTest, public ::testing::WithParamInterface<std::tuple<WaitPlace, StopWay>> {};
@@ -198,16 +222,26 @@ TEST_P(SoundFailureTest, EndsTheProcessWithCode10001) {
     EXPECT_FALSE(seen.reached);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frame, SoundFailureTest,
-    ::testing::Values(SoundCase{"beep", [](Seen& seen) { sub_beep(); after_statement(); seen.reached = true; }},
-                      SoundCase{"tone", [](Seen& seen) { sub_sound(440, 1); after_statement(); seen.reached = true; }},
-                      // Ctrl+G typed in line input sounds the beep tone.
-                      SoundCase{"bell_typed_in_line_input", [](Seen& seen) {
-                                    zc::handle_key_press(zc::press_for_byte(7));
-                                    line_input(seen);
-                                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Frame, SoundFailureTest,
+                         ::testing::Values(SoundCase{"beep",
+                                                     [](Seen& seen) {
+                                                         sub_beep();
+                                                         after_statement();
+                                                         seen.reached = true;
+                                                     }},
+                                           SoundCase{"tone",
+                                                     [](Seen& seen) {
+                                                         sub_sound(440, 1);
+                                                         after_statement();
+                                                         seen.reached = true;
+                                                     }},
+                                           // Ctrl+G typed in line input sounds the beep tone.
+                                           SoundCase{"bell_typed_in_line_input",
+                                                     [](Seen& seen) {
+                                                         zc::handle_key_press(zc::press_for_byte(7));
+                                                         line_input(seen);
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameTest, OutOfMemoryShowsTheCriticalBoxThenFailsTheProcess) {
     h.start([] {

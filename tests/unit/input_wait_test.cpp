@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/testing/headless.h"
 #include "console/frame/platform.h"
 #include "console/frame/timing.h"
+#include "console/testing/headless.h"
 #include "console/testing/test_programs.h"
 
 using namespace zc;

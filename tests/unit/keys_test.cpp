@@ -2,9 +2,9 @@
 // the pause and break requests; the 15-key queue behind them.
 #include <gtest/gtest.h>
 
-#include "console/testing/headless.h"
 #include "console/frame/key_routing.h"
 #include "console/frame/platform.h"
+#include "console/testing/headless.h"
 
 using zc::Key;
 using zc::KeyAction;

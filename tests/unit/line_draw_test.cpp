@@ -36,8 +36,8 @@ std::vector<Point> unclipped(int x0, int y0, int x1, int y1) {
         // both directions must agree, so the tie is left to the rasteriser
         // and checked separately.
         const double t = static_cast<double>(i) / n;
-        out.push_back({static_cast<int>(std::lround(x0 + t * (x1 - x0))),
-                       static_cast<int>(std::lround(y0 + t * (y1 - y0)))});
+        out.push_back(
+            {static_cast<int>(std::lround(x0 + t * (x1 - x0))), static_cast<int>(std::lround(y0 + t * (y1 - y0)))});
     }
     return out;
 }
@@ -59,15 +59,15 @@ PointSet lit_pixels(const Screen& s) {
 
 TEST(LineDraw, RoundsHalfToEven) {
     const std::pair<double, double> cases[] = {
-        {10.5, 10}, {11.5, 12}, {-0.5, 0}, {-1.5, -2}, {0.49999997, 0}, {2.5000001, 3},
-        {-2.6, -3}, {7, 7}, {1e20, 1e20}, {-3.5, -4}, {4.5, 4},
+        {10.5, 10}, {11.5, 12}, {-0.5, 0},    {-1.5, -2}, {0.49999997, 0}, {2.5000001, 3},
+        {-2.6, -3}, {7, 7},     {1e20, 1e20}, {-3.5, -4}, {4.5, 4},
     };
     for (auto [in, want] : cases) EXPECT_EQ(round_half_even(in), want) << in;
 }
 
 TEST(LineDraw, LinePixelsAreConnectedAndIncludeBothEnds) {
-    const int ends[][4] = {{0, 0, 10, 3}, {10, 3, 0, 0}, {5, 5, 5, 12}, {3, 9, 17, 9},
-                           {0, 20, 20, 0}, {7, 7, 7, 7}, {2, 1, 9, 30}, {30, 2, 1, 9}};
+    const int ends[][4] = {{0, 0, 10, 3},  {10, 3, 0, 0}, {5, 5, 5, 12}, {3, 9, 17, 9},
+                           {0, 20, 20, 0}, {7, 7, 7, 7},  {2, 1, 9, 30}, {30, 2, 1, 9}};
     for (auto& e : ends) {
         SCOPED_TRACE(testing::Message() << e[0] << "," << e[1] << " - " << e[2] << "," << e[3]);
         const auto pts = rasterise_line(e[0], e[1], e[2], e[3], 64, 64);
@@ -85,9 +85,8 @@ TEST(LineDraw, LinePixelsAreConnectedAndIncludeBothEnds) {
         const double dx = e[2] - e[0], dy = e[3] - e[1];
         for (Point p : pts) {
             if (n == 0) break;
-            const double off = std::abs(dx) >= std::abs(dy)
-                                   ? p.y - (e[1] + dy * (p.x - e[0]) / dx)
-                                   : p.x - (e[0] + dx * (p.y - e[1]) / dy);
+            const double off = std::abs(dx) >= std::abs(dy) ? p.y - (e[1] + dy * (p.x - e[0]) / dx)
+                                                            : p.x - (e[0] + dx * (p.y - e[1]) / dy);
             EXPECT_LE(std::abs(off), 0.5) << p.x << "," << p.y;
         }
     }
@@ -98,8 +97,7 @@ TEST(LineDraw, BothDirectionsGiveTheSamePixels) {
     std::uniform_int_distribution<int> d(-40, 80);
     for (int k = 0; k < 2000; ++k) {
         const int x0 = d(rng), y0 = d(rng), x1 = d(rng), y1 = d(rng);
-        ASSERT_EQ(as_set(rasterise_line(x0, y0, x1, y1, 50, 40)),
-                  as_set(rasterise_line(x1, y1, x0, y0, 50, 40)))
+        ASSERT_EQ(as_set(rasterise_line(x0, y0, x1, y1, 50, 40)), as_set(rasterise_line(x1, y1, x0, y0, 50, 40)))
             << x0 << "," << y0 << " - " << x1 << "," << y1;
     }
 }
@@ -116,8 +114,7 @@ TEST(LineDraw, ClippingKeepsTheLineCourse) {
         const int off = 1000;
         std::vector<Point> whole = rasterise_line(x0 + off, y0 + off, x1 + off, y1 + off, 4000, 4000);
         for (Point& p : whole) p.x -= off, p.y -= off;
-        ASSERT_EQ(as_set(clipped), on_screen(whole, w, h))
-            << x0 << "," << y0 << " - " << x1 << "," << y1;
+        ASSERT_EQ(as_set(clipped), on_screen(whole, w, h)) << x0 << "," << y0 << " - " << x1 << "," << y1;
         ASSERT_EQ(as_set(clipped).size(), clipped.size());  // no pixel twice
         // And the whole line matches a plain step-by-step walk except at
         // exact ties between two pixels.
@@ -146,9 +143,9 @@ TEST(LineDraw, HugeCoordinatesStayExact) {
     for (Point p : row) EXPECT_EQ(p.y, 7);
     // Diagonals through the origin from ends far beyond 64 bits.
     const float far = 3e38f;
-    for (auto [x0, y0, x1, y1] : {std::array<double, 4>{-5e9, -5e9, 5e9, 5e9},
-                                  std::array<double, 4>{-far, -far, far, far},
-                                  std::array<double, 4>{far, far, -far, -far}}) {
+    for (auto [x0, y0, x1, y1] :
+         {std::array<double, 4>{-5e9, -5e9, 5e9, 5e9}, std::array<double, 4>{-far, -far, far, far},
+          std::array<double, 4>{far, far, -far, -far}}) {
         const auto diag = line_pixels(x0, y0, x1, y1, 320, 200);
         ASSERT_EQ(diag.size(), 200u) << x0;
         for (Point p : diag) EXPECT_EQ(p.x, p.y) << x0;
@@ -185,7 +182,7 @@ struct LineCase {
     const char* name;
     int mode;
     float x1, y1, x2, y2;
-    size_t count;                        // pixels drawn
+    size_t count;                         // pixels drawn
     std::vector<std::pair<int, int>> on;  // some of them
 };
 
@@ -255,10 +252,14 @@ TEST(ScreenLine, BoxIsItsFourEdges) {
 }
 
 TEST(ScreenLine, ColourGivenOrForegroundAndMaskedToThePalette) {
-    const struct { int mode; std::optional<uint32_t> colour; int want; } cases[] = {
-        {13, std::nullopt, 15}, {13, 200u, 200}, {13, 300u, 300 & 255},
-        {9, 4u, 4}, {9, 20u, 4}, {1, std::nullopt, 3}, {1, 6u, 2},
-        {2, std::nullopt, 1}, {2, 2u, 0}, {11, 3u, 1}, {12, 4294967295u, 15},
+    const struct {
+        int mode;
+        std::optional<uint32_t> colour;
+        int want;
+    } cases[] = {
+        {13, std::nullopt, 15}, {13, 200u, 200}, {13, 300u, 300 & 255}, {9, 4u, 4}, {9, 20u, 4},
+        {1, std::nullopt, 3},   {1, 6u, 2},      {2, std::nullopt, 1},  {2, 2u, 0}, {11, 3u, 1},
+        {12, 4294967295u, 15},
     };
     for (auto c : cases) {
         Screen s;

@@ -17,23 +17,20 @@ constexpr char kBs = 8, kTab = 9, kEsc = 27;
 // Compares everything line input may change; names the first difference.
 testing::AssertionResult same_screen(const Screen& a, const Screen& b) {
     if (a.mode() != b.mode()) return testing::AssertionFailure() << "mode differs";
-    if (a.cursor_row() != b.cursor_row() || a.cursor_col() != b.cursor_col() ||
-        a.cursor_held() != b.cursor_held())
+    if (a.cursor_row() != b.cursor_row() || a.cursor_col() != b.cursor_col() || a.cursor_held() != b.cursor_held())
         return testing::AssertionFailure()
-               << "cursor " << a.cursor_row() << "," << a.cursor_col() << (a.cursor_held() ? " held" : "")
-               << " vs " << b.cursor_row() << "," << b.cursor_col() << (b.cursor_held() ? " held" : "");
+               << "cursor " << a.cursor_row() << "," << a.cursor_col() << (a.cursor_held() ? " held" : "") << " vs "
+               << b.cursor_row() << "," << b.cursor_col() << (b.cursor_held() ? " held" : "");
     if (a.is_text()) {
         for (int r = 1; r <= a.rows(); ++r)
             for (int c = 1; c <= a.cols(); ++c)
                 if (!(a.cell(r, c) == b.cell(r, c)))
-                    return testing::AssertionFailure()
-                           << "cell " << r << "," << c << ": '" << a.cell(r, c).ch << "' vs '"
-                           << b.cell(r, c).ch << "'";
+                    return testing::AssertionFailure() << "cell " << r << "," << c << ": '" << a.cell(r, c).ch
+                                                       << "' vs '" << b.cell(r, c).ch << "'";
     } else {
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x)
-                if (a.pixel(x, y) != b.pixel(x, y))
-                    return testing::AssertionFailure() << "pixel " << x << "," << y;
+                if (a.pixel(x, y) != b.pixel(x, y)) return testing::AssertionFailure() << "pixel " << x << "," << y;
     }
     return testing::AssertionSuccess();
 }
@@ -78,8 +75,7 @@ TEST(LineEditor, TextLinesFollowTheCommaAndQuoteRules) {
         {"tab on a multiple of 8 adds 8", "\t\t", std::string(16, ' '), std::string(16, ' ')},
         {"tab after a closing quote refused", "\"a\"\t", "\"a\"", "a"},
         {"ignored bytes", std::string("a\n\x0b\x0c\x1c\x1d\x1e\x1f") + "b", "ab", "ab"},
-        {"Esc is added", std::string("a") + kEsc, std::string("a") + kEsc,
-         std::string("a") + kEsc},
+        {"Esc is added", std::string("a") + kEsc, std::string("a") + kEsc, std::string("a") + kEsc},
         {"high bytes are added", "\xe9\xff", "\xe9\xff", "\xe9\xff"},
     };
     for (const TextCase& c : cases) {

@@ -34,9 +34,7 @@ Typed type_keys(const std::string& keys) {
     return t;
 }
 
-uint32_t colour_of(float value) {
-    return static_cast<uint32_t>(static_cast<uint64_t>(func_round(value)));
-}
+uint32_t colour_of(float value) { return static_cast<uint32_t>(static_cast<uint64_t>(func_round(value))); }
 
 std::string zeros(int n) { return std::string(static_cast<size_t>(n), '0'); }
 
@@ -153,8 +151,7 @@ TEST(NumberInput, KeysAreRefusedAndLinesValuedByTheRules) {
 TEST(NumberInput, RefusedLinesAreWorthNothing) {
     // The last one could not be typed: its digits alone reach 10^39 before
     // the exponent that would bring it back could follow.
-    const std::vector<std::string> refused = {"1E39", "x", "00", "1,5", "&H12345678901234567",
-                                              "1" + zeros(39) + "E-5"};
+    const std::vector<std::string> refused = {"1E39", "x", "00", "1,5", "&H12345678901234567", "1" + zeros(39) + "E-5"};
     for (const std::string& line : refused) {
         SCOPED_TRACE(line);
         EXPECT_FALSE(valid_single_line(line));
@@ -177,13 +174,26 @@ struct RoundCase {
 TEST(RoundToEven, NearestIntegerWithTiesToEven) {
     const float big = 9223371487098961920.0f;  // the largest float below 2^63
     const RoundCase cases[] = {
-        {2.5f, 2},           {3.5f, 4},           {14.5f, 14},        {0.5f, 0},
-        {1.5f, 2},           {-0.5f, 0},          {-0.6f, -1},        {-1.5f, -2},
-        {-2.5f, -2},         {0.49999997f, 0},    {2.4f, 2},          {-2.6f, -3},
-        {8388607.5f, 8388608}, {16777216.0f, 16777216}, {big, 9223371487098961920LL},
+        {2.5f, 2},
+        {3.5f, 4},
+        {14.5f, 14},
+        {0.5f, 0},
+        {1.5f, 2},
+        {-0.5f, 0},
+        {-0.6f, -1},
+        {-1.5f, -2},
+        {-2.5f, -2},
+        {0.49999997f, 0},
+        {2.4f, 2},
+        {-2.6f, -3},
+        {8388607.5f, 8388608},
+        {16777216.0f, 16777216},
+        {big, 9223371487098961920LL},
         {-big, -9223371487098961920LL},
-        {9223372036854775808.0f, INT64_MIN}, {-9223372036854775808.0f, INT64_MIN},
-        {1e19f, INT64_MIN},  {std::numeric_limits<float>::infinity(), INT64_MIN},
+        {9223372036854775808.0f, INT64_MIN},
+        {-9223372036854775808.0f, INT64_MIN},
+        {1e19f, INT64_MIN},
+        {std::numeric_limits<float>::infinity(), INT64_MIN},
         {-std::numeric_limits<float>::infinity(), INT64_MIN},
         {std::numeric_limits<float>::quiet_NaN(), INT64_MIN},
     };
@@ -198,9 +208,8 @@ TEST(RoundToEven, ColourTakesTheLowThirtyTwoBitsOfTheTypedNumber) {
         const char* typed;
         uint32_t colour;
     } cases[] = {
-        {"2.5", 2},           {"3.5", 4},  {"-0.5", 0},          {"-0.6", 4294967295u},
-        {"-1", 4294967295u},  {"", 0},     {"-", 0},             {"4.2949673E9", 0},
-        {"1E19", 0},          {"15", 15},  {"4294967297", 0},    {"-3", 4294967293u},
+        {"2.5", 2},         {"3.5", 4},  {"-0.5", 0}, {"-0.6", 4294967295u}, {"-1", 4294967295u}, {"", 0}, {"-", 0},
+        {"4.2949673E9", 0}, {"1E19", 0}, {"15", 15},  {"4294967297", 0},     {"-3", 4294967293u},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -221,8 +230,7 @@ TEST(NumberInput, EveryValidLineCanBeTypedKeyByKey) {
         for (int k = 0; k < len; ++k) total *= n;
         for (size_t code = 0; code < total; ++code) {
             std::string line;
-            for (size_t c = code, k = 0; k < static_cast<size_t>(len); ++k, c /= n)
-                line += alphabet[c % n];
+            for (size_t c = code, k = 0; k < static_cast<size_t>(len); ++k, c /= n) line += alphabet[c % n];
             if (!valid_single_line(line)) continue;
             ++valid_seen;
             ASSERT_TRUE(valid_single_line(line.substr(0, line.size() - 1))) << line;
@@ -236,9 +244,7 @@ TEST(NumberInput, EveryValidLineCanBeTypedKeyByKey) {
         std::string line;
         const int len = 6 + static_cast<int>(rng() % 50);
         for (int k = 0; k < len; ++k) line += digits_heavy[rng() % digits_heavy.size()];
-        if (valid_single_line(line)) {
-            ASSERT_TRUE(valid_single_line(line.substr(0, line.size() - 1))) << line;
-        }
+        if (valid_single_line(line)) { ASSERT_TRUE(valid_single_line(line.substr(0, line.size() - 1))) << line; }
     }
 }
 
@@ -265,8 +271,7 @@ TEST(NumberInput, RandomTypingAlwaysLeavesAFiniteNumberTheLibraryAgreesWith) {
         const int keys = 1 + static_cast<int>(rng() % 80);
         for (int k = 0; k < keys; ++k) {
             // Digits most of the time, so long numbers come up too.
-            const char key = rng() % 3 == 0 ? alphabet[rng() % alphabet.size()]
-                                            : static_cast<char>('0' + rng() % 10);
+            const char key = rng() % 3 == 0 ? alphabet[rng() % alphabet.size()] : static_cast<char>('0' + rng() % 10);
             if (key == '\b') {
                 if (!line.empty()) line.pop_back();
             } else if (valid_single_line(line + key)) {
@@ -277,9 +282,7 @@ TEST(NumberInput, RandomTypingAlwaysLeavesAFiniteNumberTheLibraryAgreesWith) {
         ASSERT_TRUE(valid_single_line(line));
         const float v = single_value(line);
         ASSERT_TRUE(std::isfinite(v));
-        if (has_nonzero_digit(line)) {
-            ASSERT_NE(v, 0.0f);
-        }
+        if (has_nonzero_digit(line)) { ASSERT_NE(v, 0.0f); }
         if (decimal_form(line)) {
             ASSERT_EQ(v, std::strtof(line.c_str(), nullptr));
             ++decimal_checked;

@@ -59,7 +59,8 @@ std::string write(const std::string& path, const Image& image) {
         std::vector<uint8_t> rgb;
         rgb.reserve(3 * image.pixels.size());
         for (uint32_t p : image.pixels)
-            rgb.insert(rgb.end(), {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)});
+            rgb.insert(rgb.end(),
+                       {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)});
         png.format = PNG_FORMAT_RGB;
         ok = png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr);
     }

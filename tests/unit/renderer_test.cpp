@@ -27,8 +27,8 @@ struct Frame {
 
 // Compares one text cell with its glyph in `fg` over `bg`, glyph columns
 // `scale` pixels wide, and the last `cursor_rows` rows solid in `fg`.
-void expect_cell(const Frame& f, const zc::Screen& s, int row, int col, uint8_t code,
-                 uint32_t fg, uint32_t bg, int cursor_rows = 0) {
+void expect_cell(const Frame& f, const zc::Screen& s, int row, int col, uint8_t code, uint32_t fg, uint32_t bg,
+                 int cursor_rows = 0) {
     const int cw = s.cell_w(), ch = s.cell_h(), scale = cw / 8;
     const uint8_t* g = zc::glyph(ch, code);
     for (int y = 0; y < ch; ++y)
@@ -167,8 +167,7 @@ TEST(Renderer, GraphicsTextIsDrawnFromItsCellPixels) {
     s.print("Q", false, false);
     // Graphics screens show no text cursor and nothing blinks.
     s.set_text_cursor_visible(true);
-    for (bool blink : {true, false})
-        expect_cell(Frame(s, blink), s, 1, 1, 'Q', s.palette_rgb(9), s.palette_rgb(0));
+    for (bool blink : {true, false}) expect_cell(Frame(s, blink), s, 1, 1, 'Q', s.palette_rgb(9), s.palette_rgb(0));
 }
 
 TEST(Renderer, TheBlinkMattersExactlyWhereThePhasesDrawDifferently) {

@@ -26,19 +26,14 @@ struct RangeCase {
 };
 
 const RangeCase kRanges[] = {
-    {0, 31, 15, true},       {0, 32, 0, false},      {0, 0, 16, false},
-    {0, kMinusOne, 0, false},
-    {1, 15, 0, true},        {1, 16, 1, false},      {1, 0, kMinusOne, true},
-    {1, 0, 4294967294u, true},
-    {2, 1, 15, true},        {2, 2, 0, false},       {2, 0, 16, false},
-    {7, 15, 15, true},       {7, 16, 0, false},      {7, 0, 16, false},
-    {8, 15, 15, true},       {8, 16, 0, false},      {8, 0, 16, false},
-    {9, 15, 63, true},       {9, 14, 1, true},       {9, 15, 64, false},
-    {9, 16, 0, false},
-    {11, 1, 1, true},        {11, 2, 0, false},      {11, 0, 2, false},
-    {12, 15, 15, true},      {12, 16, 0, false},     {12, 0, 16, false},
-    {13, 255, 255, true},    {13, 256, 0, false},    {13, 0, 256, false},
-    {13, kMinusOne, 0, false},
+    {0, 31, 15, true},   {0, 32, 0, false},   {0, 0, 16, false},         {0, kMinusOne, 0, false},
+    {1, 15, 0, true},    {1, 16, 1, false},   {1, 0, kMinusOne, true},   {1, 0, 4294967294u, true},
+    {2, 1, 15, true},    {2, 2, 0, false},    {2, 0, 16, false},         {7, 15, 15, true},
+    {7, 16, 0, false},   {7, 0, 16, false},   {8, 15, 15, true},         {8, 16, 0, false},
+    {8, 0, 16, false},   {9, 15, 63, true},   {9, 14, 1, true},          {9, 15, 64, false},
+    {9, 16, 0, false},   {11, 1, 1, true},    {11, 2, 0, false},         {11, 0, 2, false},
+    {12, 15, 15, true},  {12, 16, 0, false},  {12, 0, 16, false},        {13, 255, 255, true},
+    {13, 256, 0, false}, {13, 0, 256, false}, {13, kMinusOne, 0, false},
 };
 
 TEST(ScreenColor, RangesOfEachMode) {

@@ -16,9 +16,9 @@ struct ModeCase {
 };
 
 const ModeCase kModes[] = {
-    {0, 640, 400, 80, 25, 16, 7},   {1, 320, 200, 40, 25, 4, 3},    {2, 640, 200, 80, 25, 2, 1},
-    {7, 320, 200, 40, 25, 16, 15},  {8, 640, 200, 80, 25, 16, 15},  {9, 640, 350, 80, 25, 16, 15},
-    {11, 640, 480, 80, 30, 2, 1},   {12, 640, 480, 80, 30, 16, 15}, {13, 320, 200, 40, 25, 256, 15},
+    {0, 640, 400, 80, 25, 16, 7},  {1, 320, 200, 40, 25, 4, 3},    {2, 640, 200, 80, 25, 2, 1},
+    {7, 320, 200, 40, 25, 16, 15}, {8, 640, 200, 80, 25, 16, 15},  {9, 640, 350, 80, 25, 16, 15},
+    {11, 640, 480, 80, 30, 2, 1},  {12, 640, 480, 80, 30, 16, 15}, {13, 320, 200, 40, 25, 256, 15},
 };
 
 void expect_fresh(const Screen& s, const ModeCase& m) {
@@ -176,10 +176,12 @@ TEST(ScreenModes, SelectionRestoresPaletteTheColourCommandChanged) {
 TEST(Palettes, SixtyFourColoursFollowTheEgaBitLayout) {
     const auto& p = palette64();
     // bit: 0 blue 2/3, 1 green 2/3, 2 red 2/3, 3 blue 1/3, 4 green 1/3, 5 red 1/3
-    const struct { int index; uint32_t rgb; } cases[] = {
-        {0, 0x000000}, {1, 0x0000AA}, {2, 0x00AA00}, {4, 0xAA0000}, {7, 0xAAAAAA},
-        {8, 0x000055}, {16, 0x005500}, {32, 0x550000}, {20, 0xAA5500}, {56, 0x555555},
-        {57, 0x5555FF}, {62, 0xFFFF55}, {63, 0xFFFFFF},
+    const struct {
+        int index;
+        uint32_t rgb;
+    } cases[] = {
+        {0, 0x000000},  {1, 0x0000AA},  {2, 0x00AA00},  {4, 0xAA0000},  {7, 0xAAAAAA},  {8, 0x000055},  {16, 0x005500},
+        {32, 0x550000}, {20, 0xAA5500}, {56, 0x555555}, {57, 0x5555FF}, {62, 0xFFFF55}, {63, 0xFFFFFF},
     };
     for (auto c : cases) EXPECT_EQ(p[c.index], c.rgb) << c.index;
     for (int i = 0; i < 64; ++i)
@@ -191,9 +193,8 @@ TEST(Palettes, SixtyFourColoursFollowTheEgaBitLayout) {
 
 TEST(Palettes, TwoHundredFiftySixColoursHaveTheVgaLayout) {
     const auto& p = palette256();
-    const uint32_t cga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                              0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                              0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+    const uint32_t cga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                              0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
     for (int i = 0; i < 16; ++i) EXPECT_EQ(p[i], cga[i]) << i;
     // 16 greys from black to white, each lighter than the one before.
     EXPECT_EQ(p[16], 0x000000u);
@@ -201,9 +202,7 @@ TEST(Palettes, TwoHundredFiftySixColoursHaveTheVgaLayout) {
     for (int i = 16; i < 32; ++i) {
         const uint32_t r = p[i] >> 16, g = (p[i] >> 8) & 0xFF, b = p[i] & 0xFF;
         EXPECT_TRUE(r == g && g == b) << i;
-        if (i > 16) {
-            EXPECT_GT(p[i] & 0xFF, p[i - 1] & 0xFF) << i;
-        }
+        if (i > 16) { EXPECT_GT(p[i] & 0xFF, p[i - 1] & 0xFF) << i; }
     }
     // The bright, fully saturated ring: blue, magenta, red, yellow, green, cyan.
     EXPECT_EQ(p[32], 0x0000FFu);

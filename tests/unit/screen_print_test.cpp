@@ -18,9 +18,7 @@ std::string row_text(const Screen& s, int row) {
     return out;
 }
 
-std::string padded(const std::string& text, int width = 80) {
-    return text + std::string(width - text.size(), ' ');
-}
+std::string padded(const std::string& text, int width = 80) { return text + std::string(width - text.size(), ' '); }
 
 struct Cursor {
     int row, col;
@@ -69,30 +67,58 @@ struct FlowCase {
 TEST(ScreenPrint, FitHeldCursorAndLineEnds) {
     const std::string a79(79, 'a'), a80(80, 'a'), b10(10, 'b');
     const FlowCase cases[] = {
-        {"text that does not fit moves to a new row first", 76,
-         {{"123456", false, true}}, {2, 7, false}, {{1, ""}, {2, "123456"}}},
-        {"text that just fits stays, held on the last column", 75,
-         {{"123456", false, true}}, {1, 80, true}, {{1, std::string(74, ' ') + "123456"}, {2, ""}}},
-        {"text longer than a row moves to a new row first, then wraps", 5,
-         {{a80 + "c", false, true}}, {3, 2, false}, {{1, ""}, {2, a80}, {3, "c"}}},
-        {"without the fit step the text wraps", 78,
-         {{"12345", false, false}}, {2, 3, false}, {{1, std::string(77, ' ') + "123"}, {2, "45"}}},
-        {"no fit step from column 1: a long text wraps", 1,
-         {{a80 + b10, false, true}}, {2, 11, false}, {{1, a80}, {2, b10}}},
-        {"held cursor then a line end is a single break", 1,
-         {{a80, false, true}, {"", true, true}, {"x", false, true}}, {2, 2, false}, {{1, a80}, {2, "x"}}},
-        {"a full row with its line end is a single break", 1,
-         {{a80, true, true}, {"x", false, true}}, {2, 2, false}, {{1, a80}, {2, "x"}}},
-        {"held cursor: the next text starts on a new row", 1,
-         {{a80, false, true}, {"xy", false, true}}, {2, 3, false}, {{1, a80}, {2, "xy"}}},
-        {"held cursor: an empty text keeps it held", 1,
-         {{a80, false, true}, {"", false, true}}, {1, 80, true}, {{1, a80}, {2, ""}}},
-        {"held cursor, fit step off: still a new row", 1,
-         {{a79 + "z", false, false}, {"q", false, false}}, {2, 2, false}, {{1, a79 + "z"}, {2, "q"}}},
-        {"empty text with a line end", 10,
-         {{"", true, true}}, {2, 1, false}, {{1, ""}}},
-        {"two line ends are two breaks", 1,
-         {{"x", true, true}, {"", true, true}}, {3, 1, false}, {{1, "x"}, {2, ""}}},
+        {"text that does not fit moves to a new row first",
+         76,
+         {{"123456", false, true}},
+         {2, 7, false},
+         {{1, ""}, {2, "123456"}}},
+        {"text that just fits stays, held on the last column",
+         75,
+         {{"123456", false, true}},
+         {1, 80, true},
+         {{1, std::string(74, ' ') + "123456"}, {2, ""}}},
+        {"text longer than a row moves to a new row first, then wraps",
+         5,
+         {{a80 + "c", false, true}},
+         {3, 2, false},
+         {{1, ""}, {2, a80}, {3, "c"}}},
+        {"without the fit step the text wraps",
+         78,
+         {{"12345", false, false}},
+         {2, 3, false},
+         {{1, std::string(77, ' ') + "123"}, {2, "45"}}},
+        {"no fit step from column 1: a long text wraps",
+         1,
+         {{a80 + b10, false, true}},
+         {2, 11, false},
+         {{1, a80}, {2, b10}}},
+        {"held cursor then a line end is a single break",
+         1,
+         {{a80, false, true}, {"", true, true}, {"x", false, true}},
+         {2, 2, false},
+         {{1, a80}, {2, "x"}}},
+        {"a full row with its line end is a single break",
+         1,
+         {{a80, true, true}, {"x", false, true}},
+         {2, 2, false},
+         {{1, a80}, {2, "x"}}},
+        {"held cursor: the next text starts on a new row",
+         1,
+         {{a80, false, true}, {"xy", false, true}},
+         {2, 3, false},
+         {{1, a80}, {2, "xy"}}},
+        {"held cursor: an empty text keeps it held",
+         1,
+         {{a80, false, true}, {"", false, true}},
+         {1, 80, true},
+         {{1, a80}, {2, ""}}},
+        {"held cursor, fit step off: still a new row",
+         1,
+         {{a79 + "z", false, false}, {"q", false, false}},
+         {2, 2, false},
+         {{1, a79 + "z"}, {2, "q"}}},
+        {"empty text with a line end", 10, {{"", true, true}}, {2, 1, false}, {{1, ""}}},
+        {"two line ends are two breaks", 1, {{"x", true, true}, {"", true, true}}, {3, 1, false}, {{1, "x"}, {2, ""}}},
     };
     for (const FlowCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,10 +269,16 @@ TEST(ScreenPrint, ClearAndLocate) {
     expect_cursor(s, {1, 1, false});
     for (int r = 1; r <= 25; ++r) ASSERT_EQ(s.cell(r, 40), (Cell{' ', 3, 5}));
 
-    const struct { int row, col, err; } places[] = {
-        {1, 1, ERR_NONE}, {25, 80, ERR_NONE}, {0, 1, ERR_ILLEGAL_FUNCTION_CALL},
-        {1, 0, ERR_ILLEGAL_FUNCTION_CALL}, {26, 1, ERR_ILLEGAL_FUNCTION_CALL},
-        {1, 81, ERR_ILLEGAL_FUNCTION_CALL}, {-5, -5, ERR_ILLEGAL_FUNCTION_CALL},
+    const struct {
+        int row, col, err;
+    } places[] = {
+        {1, 1, ERR_NONE},
+        {25, 80, ERR_NONE},
+        {0, 1, ERR_ILLEGAL_FUNCTION_CALL},
+        {1, 0, ERR_ILLEGAL_FUNCTION_CALL},
+        {26, 1, ERR_ILLEGAL_FUNCTION_CALL},
+        {1, 81, ERR_ILLEGAL_FUNCTION_CALL},
+        {-5, -5, ERR_ILLEGAL_FUNCTION_CALL},
     };
     for (auto p : places) {
         Screen t;
@@ -283,8 +315,7 @@ TEST(ScreenPrint, InvertingACellTwiceRestoresIt) {
     const Screen before = s;
     s.invert_cell(3, 5);
     for (int y = 28; y < 42; ++y)
-        for (int x = 32; x < 40; ++x)
-            ASSERT_EQ(s.pixel(x, y), before.pixel(x, y) ^ 15) << x << "," << y;
+        for (int x = 32; x < 40; ++x) ASSERT_EQ(s.pixel(x, y), before.pixel(x, y) ^ 15) << x << "," << y;
     EXPECT_EQ(s.pixel(31, 28), 0);
     EXPECT_EQ(s.pixel(40, 28), 0);
     s.invert_cell(3, 5);

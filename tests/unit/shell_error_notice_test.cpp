@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "console/testing/headless.h"
-#include "console/input/keys.h"
 #include "console/frame/platform.h"
 #include "console/frame/timing.h"
+#include "console/input/keys.h"
 #include "console/screen/screen.h"
+#include "console/testing/headless.h"
 #include "shell/shell.h"
 #include "shell_screen.h"
 
@@ -212,8 +212,8 @@ TEST(NoticeKeys, KeysEndOnlyTheWaitTheyArePressedIn) {
         size_t queued_after;
     };
     const Case cases[] = {
-        {"letter during the beep's pause", 100, zc::press_for_byte('x'), MIDDLE_AT - EARLY, MIDDLE_BY,
-         INNER_AT - EARLY, INNER_BY, 1},
+        {"letter during the beep's pause", 100, zc::press_for_byte('x'), MIDDLE_AT - EARLY, MIDDLE_BY, INNER_AT - EARLY,
+         INNER_BY, 1},
         {"letter during the first wait", 500, zc::press_for_byte('x'), 490, 540, 1480, 1600, 1},
         {"shift during the first wait", 500, KeyPress{zc::Key::Shift, zc::MOD_SHIFT, 0}, 490, 540, 1480, 1600, 0},
     };

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/testing/headless.h"
 #include "console/frame/platform.h"
 #include "console/screen/screen.h"
+#include "console/testing/headless.h"
 #include "console/testing/screen_text.h"
 #include "shell/shell.h"
 #include "shell_screen.h"
@@ -76,15 +76,13 @@ TEST(ShellClock, TimeAndDateAreZeroPaddedEachOnItsOwnRow) {
         h.start(zelshell::SUB_MAIN);
         h.type("time\r");
         h.type("date\r");
-        EXPECT_EQ(zc::screen_dump(h.screen()),
-                  GREETING + "Z:>time\n" + c.time + "\nZ:>date\n" + c.date + "\nZ:>");
+        EXPECT_EQ(zc::screen_dump(h.screen()), GREETING + "Z:>time\n" + c.time + "\nZ:>date\n" + c.date + "\nZ:>");
         EXPECT_EQ(h.screen().cursor_row(), 7);
     }
 }
 
 TEST(ShellDisp, EchoesTheAnswerBetweenEmptyRows) {
-    const std::string eighty =
-        "1234567890abcdefghij1234567890ABCDEFGHIJ1234567890klmnopqrst1234567890KLMNOPQRST";
+    const std::string eighty = "1234567890abcdefghij1234567890ABCDEFGHIJ1234567890klmnopqrst1234567890KLMNOPQRST";
     struct Case {
         const char* name;
         std::string typed;
@@ -118,8 +116,8 @@ TEST(ShellDisp, EchoesTheAnswerBetweenEmptyRows) {
 }
 
 TEST(ShellWords, CaseAndBlanksMakeAWordFail) {
-    for (const char* line : {"CLS", "Cls", "Time", "EXIT", "Exit", " cls", "cls ", "exit ", "", "tonarium.exe",
-                             "TONARIUM"}) {
+    for (const char* line :
+         {"CLS", "Cls", "Time", "EXIT", "Exit", " cls", "cls ", "exit ", "", "tonarium.exe", "TONARIUM"}) {
         SCOPED_TRACE(std::string("\"") + line + "\"");
         Headless h;
         h.start(zelshell::SUB_MAIN);
@@ -158,10 +156,9 @@ TEST(ShellWords, QuotedWordRunsItsCommand) {
 
 TEST(ShellLaunch, EachWordRunsItsExactCommandAndPromptsBelow) {
     const std::pair<const char*, const char*> words[] = {
-        {"text", "Scribbo.exe"},   {"folder", "Filvo.exe"},     {"calc", "Numbrix.exe"},
-        {"player", "Melodrix.exe"}, {"picture", "Vistello"},     {"help", "Manual.bat"},
-        {"jv", "JVK1.exe"},         {"tonarium", "TONARIUM.exe"}, {"dolmex", "Dolmex.exe"},
-        {"quibbet", "Quibbet.exe"},
+        {"text", "Scribbo.exe"},  {"folder", "Filvo.exe"},    {"calc", "Numbrix.exe"}, {"player", "Melodrix.exe"},
+        {"picture", "Vistello"},  {"help", "Manual.bat"},     {"jv", "JVK1.exe"},      {"tonarium", "TONARIUM.exe"},
+        {"dolmex", "Dolmex.exe"}, {"quibbet", "Quibbet.exe"},
     };
     for (const auto& [word, command] : words) {
         SCOPED_TRACE(word);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/testing/headless.h"
 #include "console/frame/timing.h"
 #include "console/sound/tone.h"
+#include "console/testing/headless.h"
 
 using namespace zc;
 
@@ -50,9 +50,9 @@ TEST(SoundDeviceRate, ProgramPlaysAtTheRateTheDeviceOpenedWith) {
         ASSERT_TRUE(played);
         ASSERT_TRUE(h.audio_opened());
 
-        const Samples expected = joined({silence(zc::tone_length(0, zc::LEAD_IN_SECONDS, rate)),
-                                         zc::synthesize_tone(440, 2, rate), zc::synthesize_tone(0, 1, rate),
-                                         zc::synthesize_tone(3000, 1, rate)});
+        const Samples expected =
+            joined({silence(zc::tone_length(0, zc::LEAD_IN_SECONDS, rate)), zc::synthesize_tone(440, 2, rate),
+                    zc::synthesize_tone(0, 1, rate), zc::synthesize_tone(3000, 1, rate)});
         const Samples& heard = h.audio();
         ASSERT_GE(heard.size(), expected.size() + 100);
         EXPECT_EQ(Samples(heard.begin(), heard.begin() + static_cast<long>(expected.size())), expected);

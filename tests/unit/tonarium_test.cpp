@@ -43,13 +43,15 @@ constexpr Order TCP = Order::ToneColourPrint;
 constexpr Order CTP = Order::ColourTonePrint;
 
 const KeyEntry KEYS[] = {
-    {'s', 2000, 2, TCP}, {'a', 3000, 3, CPT}, {'d', 4000, 4, CPT},  {'f', 5000, 5, CPT},
-    {'g', 6000, 6, CPT}, {'h', 7000, 7, CPT}, {'j', 8000, 0, CPT},  {'k', 9000, 1, CPT},
-    {'l', 10000, 3, CPT}, {'q', 1000, 6, TCP}, {'w', 3250, 1, CPT}, {'e', 2346, 7, CPT},
+    {'s', 2000, 2, TCP}, {'a', 3000, 3, CPT}, {'d', 4000, 4, CPT},
+    {'f', 5000, 5, CPT}, {'g', 6000, 6, CPT}, {'h', 7000, 7, CPT},
+    {'j', 8000, 0, CPT}, {'k', 9000, 1, CPT}, {'l', 10000, 3, CPT},
+    {'q', 1000, 6, TCP}, {'w', 3250, 1, CPT}, {'e', 2346, 7, CPT},
     {'r', 8976, 5, CTP}, {'t', 5550, 6, CPT}, {'u', 350, 4, Order::ToneColour},
-    {'i', 400, 1, CPT},  {'o', 3000, 2, CPT}, {'y', 3525, 3, CPT},  {'z', 1243, 4, CTP},
-    {'x', 6444, 7, TCP}, {'c', 1660, 4, CPT}, {'v', 9999, 6, CPT},  {'b', 3535, 7, CTP},
-    {'n', 75, 1, CPT},   {'m', 90, 3, CPT},
+    {'i', 400, 1, CPT},  {'o', 3000, 2, CPT}, {'y', 3525, 3, CPT},
+    {'z', 1243, 4, CTP}, {'x', 6444, 7, TCP}, {'c', 1660, 4, CPT},
+    {'v', 9999, 6, CPT}, {'b', 3535, 7, CTP}, {'n', 75, 1, CPT},
+    {'m', 90, 3, CPT},
 };
 
 const KeyEntry& entry(char key) {
@@ -164,8 +166,8 @@ TEST(TonariumKeys, OtherKeysAreDropped) {
     };
     std::vector<Case> cases;
     for (char c : std::string("pAPSUZ059 \r\t\b\x01\x1a\x7f"))
-        cases.push_back({"byte " + std::to_string(static_cast<unsigned char>(c)),
-                         zc::press_for_byte(static_cast<uint8_t>(c))});
+        cases.push_back(
+            {"byte " + std::to_string(static_cast<unsigned char>(c)), zc::press_for_byte(static_cast<uint8_t>(c))});
     cases.push_back({"F1", KeyPress{zc::Key::F1, 0, 0}});
     cases.push_back({"Up", KeyPress{zc::Key::Up, 0, 0}});
     cases.push_back({"Down", KeyPress{zc::Key::Down, 0, 0}});
@@ -233,7 +235,8 @@ TEST_F(TonariumTest, QuickRunPlaysEveryToneInTurn) {
 
     // The cells, in the order typed; "u" painted none.
     const zc::Screen s = h.screen();
-    for (size_t i = 0; i + 1 < run.size(); ++i) EXPECT_EQ(s.cell(2, static_cast<int>(i) + 1), painted(entry(run[i]).shown_bg)) << i;
+    for (size_t i = 0; i + 1 < run.size(); ++i)
+        EXPECT_EQ(s.cell(2, static_cast<int>(i) + 1), painted(entry(run[i]).shown_bg)) << i;
     EXPECT_EQ(s.cursor_col(), static_cast<int>(run.size()));
     EXPECT_EQ(s.bg(), 4);
 }
@@ -373,8 +376,8 @@ TEST_F(TonariumTest, CloseButtonEndsAtThePrompt) {
 TEST(TonariumSoundFailure, FirstToneEndsWith10001) {
     struct Case {
         char key;
-        bool cell;  // painted before the tone
-        int fg, bg; // colours in force at the end
+        bool cell;   // painted before the tone
+        int fg, bg;  // colours in force at the end
     } cases[] = {
         {'a', true, 1, 3},
         {'s', false, 7, 0},

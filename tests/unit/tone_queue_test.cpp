@@ -15,16 +15,14 @@ using zc::TICKS_PER_SECOND;
 using zc::ToneQueue;
 using Samples = std::vector<int16_t>;
 
-Samples mix(ToneQueue& q, int frames)
-{
+Samples mix(ToneQueue& q, int frames) {
     Samples out(static_cast<size_t>(frames), int16_t{-999});
     q.mix(out.data(), frames);
     return out;
 }
 
 // Mixes in pieces of `chunk` until `count` samples have come out.
-Samples mix_all(ToneQueue& q, size_t count, int chunk)
-{
+Samples mix_all(ToneQueue& q, size_t count, int chunk) {
     Samples got;
     while (got.size() < count) {
         const Samples part = mix(q, chunk);
@@ -42,8 +40,7 @@ struct ToneSpec {
 uint64_t push(ToneQueue& q, ToneSpec t) { return q.push(t.frequency, t.ticks / TICKS_PER_SECOND); }
 
 // The tones made whole, one after another.
-Samples whole(const std::vector<ToneSpec>& tones, int rate)
-{
+Samples whole(const std::vector<ToneSpec>& tones, int rate) {
     Samples all;
     for (const ToneSpec& t : tones) {
         const Samples s = zc::synthesize_tone(t.frequency, t.ticks, rate);
@@ -58,8 +55,7 @@ constexpr int EASY_RATE = 4000;
 uint64_t push_periods(ToneQueue& q, int periods) { return q.push(1000, periods / 1000.0); }
 const Samples ONE_PERIOD = {0, 32767, 0, -32767};
 
-TEST(ToneQueue, IdsStartAtOneAndGrow)
-{
+TEST(ToneQueue, IdsStartAtOneAndGrow) {
     ToneQueue q;
     EXPECT_EQ(q.push(440, 1), 1u);
     EXPECT_EQ(q.push(0, 1), 2u);
@@ -69,11 +65,10 @@ TEST(ToneQueue, IdsStartAtOneAndGrow)
 // Tones are made as they go out, a device buffer at a time; whatever the
 // rate and the buffer size, what comes out equals the tones made whole,
 // sample for sample, back to back, then silence.
-TEST(ToneQueue, StreamedTonesEqualTheWholeTones)
-{
+TEST(ToneQueue, StreamedTonesEqualTheWholeTones) {
     const std::vector<ToneSpec> tones = {
-        {440, 2},  {0, 1},      {1000, 0}, {37, 0.4}, {3000, 1}, {0, 0},
-        {90, 1},   {783.99, 3.64}, {0, 0.5}, {9999, 5}, {1001, 37}, {32767, 1},
+        {440, 2}, {0, 1},         {1000, 0}, {37, 0.4}, {3000, 1},  {0, 0},
+        {90, 1},  {783.99, 3.64}, {0, 0.5},  {9999, 5}, {1001, 37}, {32767, 1},
     };
     for (int rate : {22050, 44100, 48000}) {
         for (int chunk : {1, 7, 256, 1000, 4096}) {
@@ -91,8 +86,7 @@ TEST(ToneQueue, StreamedTonesEqualTheWholeTones)
 
 // A tone of ten seconds at 48000 Hz, a device buffer at a time: the long
 // phase stays exactly that of the whole tone.
-TEST(ToneQueue, LongToneStreamsLikeTheWholeTone)
-{
+TEST(ToneQueue, LongToneStreamsLikeTheWholeTone) {
     ToneQueue q;
     q.set_rate(48000);
     push(q, {783.99, 182});
@@ -105,8 +99,7 @@ TEST(ToneQueue, LongToneStreamsLikeTheWholeTone)
 
 // The device's rate is known only once it has opened, after the lead-in is
 // queued: tones still waiting then take their length at that rate.
-TEST(ToneQueue, WaitingTonesTakeTheRateTheDeviceOpensWith)
-{
+TEST(ToneQueue, WaitingTonesTakeTheRateTheDeviceOpensWith) {
     ToneQueue q;
     EXPECT_EQ(q.rate(), zc::SAMPLE_RATE);
     const auto lead_in = q.push(0, 0.37);
@@ -123,8 +116,7 @@ TEST(ToneQueue, WaitingTonesTakeTheRateTheDeviceOpensWith)
     EXPECT_TRUE(q.empty());
 }
 
-TEST(ToneQueue, EmptyQueueMixesSilence)
-{
+TEST(ToneQueue, EmptyQueueMixesSilence) {
     ToneQueue q;
     EXPECT_TRUE(q.empty());
     EXPECT_EQ(mix(q, 32), Samples(32, 0));
@@ -136,8 +128,7 @@ TEST(ToneQueue, EmptyQueueMixesSilence)
 
 // A tone starts with its first sample, not when the tone before it has
 // merely been queued or partly played.
-TEST(ToneQueue, StartedExactlyAtTheFirstSample)
-{
+TEST(ToneQueue, StartedExactlyAtTheFirstSample) {
     ToneQueue q;
     q.set_rate(EASY_RATE);
     const auto a = push_periods(q, 3);  // 12 samples
@@ -163,8 +154,7 @@ TEST(ToneQueue, StartedExactlyAtTheFirstSample)
 
 // A tone of no samples (0 ticks, or too short for one period) starts when
 // its turn comes and takes no time.
-TEST(ToneQueue, EmptyToneStartsWhenItsTurnComes)
-{
+TEST(ToneQueue, EmptyToneStartsWhenItsTurnComes) {
     ToneQueue q;
     q.set_rate(EASY_RATE);
     const auto alone = q.push(1000, 0);
@@ -187,8 +177,7 @@ TEST(ToneQueue, EmptyToneStartsWhenItsTurnComes)
     EXPECT_EQ(mix(q, 5), (Samples{0, 32767, 0, -32767, 0}));
 }
 
-TEST(ToneQueue, EmptyToneAtTheEndOfTheQueueStartsWithinOneMix)
-{
+TEST(ToneQueue, EmptyToneAtTheEndOfTheQueueStartsWithinOneMix) {
     ToneQueue q;
     q.set_rate(EASY_RATE);
     push_periods(q, 1);
@@ -199,8 +188,7 @@ TEST(ToneQueue, EmptyToneAtTheEndOfTheQueueStartsWithinOneMix)
 }
 
 // A rest is silence of its whole duration, not cut to periods.
-TEST(ToneQueue, RestFillsItsDuration)
-{
+TEST(ToneQueue, RestFillsItsDuration) {
     ToneQueue q;
     q.set_rate(EASY_RATE);
     q.push(0, 0.00125);  // 5 samples
@@ -211,8 +199,7 @@ TEST(ToneQueue, RestFillsItsDuration)
     EXPECT_TRUE(q.started(after));
 }
 
-TEST(ToneQueue, ClearDropsEverythingAndReleasesWaiters)
-{
+TEST(ToneQueue, ClearDropsEverythingAndReleasesWaiters) {
     ToneQueue q;
     q.set_rate(EASY_RATE);
     const auto a = push_periods(q, 3);
@@ -235,8 +222,7 @@ TEST(ToneQueue, ClearDropsEverythingAndReleasesWaiters)
 // statement does, while the audio thread mixes; every tone comes out whole
 // and in order. Silence between tones depends on the timing, so both sides
 // are compared without their zero samples.
-TEST(ToneQueue, ThreadedPushAndMix)
-{
+TEST(ToneQueue, ThreadedPushAndMix) {
     ToneQueue q;
     constexpr int TONES = 200;
     std::atomic<bool> done{false};

@@ -65,9 +65,8 @@ TEST_F(ZelangSession, AnUnquotedCommandLineTakesNoComma) {
 }
 
 TEST_F(ZelangSession, WordsThatAreNoCommandDoNothing) {
-    const char* not_commands[] = {"",       "Display", "DISPLAY", " display", "display ", "displa",
-                                  "Color",  "SCREEN",  "Exit",    "exit ",    "Beep",     " beep",
-                                  "Oline",  "OLINE",   "oline ",  "hello"};
+    const char* not_commands[] = {"",     "Display", "DISPLAY", " display", "display ", "displa", "Color",  "SCREEN",
+                                  "Exit", "exit ",   "Beep",    " beep",    "Oline",    "OLINE",  "oline ", "hello"};
     int r = 3;
     for (const char* word : not_commands) {
         SCOPED_TRACE(std::string("word \"") + word + "\"");
@@ -149,9 +148,9 @@ struct TextColourCase {
 
 TEST_F(ZelangSession, ColorOnTheTextScreenRoundsItsAnswers) {
     const TextColourCase cases[] = {
-        {"2.5", "3.5", 2, 4},        {"14.5", "0", 14, 0},    {"-0.5", "1.5", 0, 2},
-        {"4.2949673E9", "5", 0, 5},  {"9", "1E19", 9, 0},     {"-", "6", 0, 6},
-        {"", "", 0, 0},              {"31", "15", 31, 7},     {"3", "12.5", 3, 4},
+        {"2.5", "3.5", 2, 4}, {"14.5", "0", 14, 0}, {"-0.5", "1.5", 0, 2}, {"4.2949673E9", "5", 0, 5},
+        {"9", "1E19", 9, 0},  {"-", "6", 0, 6},     {"", "", 0, 0},        {"31", "15", 31, 7},
+        {"3", "12.5", 3, 4},
     };
     int r = 3;
     for (const auto& c : cases) {

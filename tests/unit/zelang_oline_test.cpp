@@ -47,8 +47,8 @@ TEST_F(ZelangSession, OlineOnTheTextScreenAsksClearsThenFailsWithError5) {
     line("display");
     line("old text");
     line("oline");
-    const char* prompts[] = {"Start axis x: ", "Start axis y: ", "Ending axis x: ",
-                             "Ending axis y: ", "Color: ", "Prewive time in sec: "};
+    const char* prompts[] = {
+        "Start axis x: ", "Start axis y: ", "Ending axis x: ", "Ending axis y: ", "Color: ", "Prewive time in sec: "};
     const char* answers[] = {"10", "20", "30", "40", "4", "2"};
     for (int i = 0; i < 6; ++i) {
         const int r = 7 + i;
@@ -119,8 +119,8 @@ TEST_F(ZelangSession, OlineRoundsAndClipsItsCoordinates) {
         {"12", "639", "479", "700", "479", {{639, 479}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("screen ") + c.mode + ": (" + c.x1 + ", " + c.y1 + ") to (" + c.x2 + ", " +
-                     c.y2 + ")");
+        SCOPED_TRACE(std::string("screen ") + c.mode + ": (" + c.x1 + ", " + c.y1 + ") to (" + c.x2 + ", " + c.y2 +
+                     ")");
         screen_answer(c.mode);
         oline(c.x1, c.y1, c.x2, c.y2);
         EXPECT_FALSE(h.box_open());
