@@ -8,10 +8,10 @@ namespace zc {
 
 namespace {
 
-constexpr uint8_t kBell = 7;
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kTab = 9;
-constexpr uint8_t kEnter = 13;
+constexpr uint8_t BELL = 7;
+constexpr uint8_t BACKSPACE = 8;
+constexpr uint8_t TAB = 9;
+constexpr uint8_t ENTER = 13;
 
 bool ignored(uint8_t byte) { return byte == 10 || byte == 11 || byte == 12 || (byte >= 28 && byte <= 31); }
 
@@ -39,21 +39,21 @@ KeyResult LineEditor::key(uint8_t byte) {
     hide_cursor();
 
     KeyResult result = KeyResult::Continue;
-    if (byte == kEnter) {
+    if (byte == ENTER) {
         screen_.print("", true, false);
         done_ = true;
         return KeyResult::Done;
     }
-    if (byte == kBell) {
+    if (byte == BELL) {
         result = KeyResult::Beep;
-    } else if (byte == kBackspace) {
+    } else if (byte == BACKSPACE) {
         backspace();
-    } else if (byte == kTab) {
+    } else if (byte == TAB) {
         size_t spaces = 8 - line_.size() % 8;
-        if (line_.size() + spaces > kMaxLineLength) spaces = kMaxLineLength - line_.size();
+        if (line_.size() + spaces > MAX_LINE_LENGTH) spaces = MAX_LINE_LENGTH - line_.size();
         const std::string pad(spaces, ' ');
         if (spaces > 0 && acceptable(line_ + pad)) append(pad);
-    } else if (!ignored(byte) && line_.size() < kMaxLineLength) {
+    } else if (!ignored(byte) && line_.size() < MAX_LINE_LENGTH) {
         const std::string one(1, static_cast<char>(byte));
         // Checked before it is shown, so a refused key leaves the screen as
         // it was: nothing needs taking back.

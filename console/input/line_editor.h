@@ -13,7 +13,7 @@ enum class LineKind { Text, Single };
 enum class KeyResult { Continue, Done, Beep };
 
 // A line holds at most this many characters.
-inline constexpr size_t kMaxLineLength = 255;
+inline constexpr size_t MAX_LINE_LENGTH = 255;
 
 class LineEditor {
 public:

@@ -12,7 +12,7 @@
 namespace zc {
 namespace {
 
-constexpr char kBs = 8, kTab = 9, kEsc = 27;
+constexpr char BS = 8, TAB = 9, ESC = 27;
 
 // Compares everything line input may change; names the first difference.
 testing::AssertionResult same_screen(const Screen& a, const Screen& b) {
@@ -75,7 +75,7 @@ TEST(LineEditor, TextLinesFollowTheCommaAndQuoteRules) {
         {"tab on a multiple of 8 adds 8", "\t\t", std::string(16, ' '), std::string(16, ' ')},
         {"tab after a closing quote refused", "\"a\"\t", "\"a\"", "a"},
         {"ignored bytes", std::string("a\n\x0b\x0c\x1c\x1d\x1e\x1f") + "b", "ab", "ab"},
-        {"Esc is added", std::string("a") + kEsc, std::string("a") + kEsc, std::string("a") + kEsc},
+        {"Esc is added", std::string("a") + ESC, std::string("a") + ESC, std::string("a") + ESC},
         {"high bytes are added", "\xe9\xff", "\xe9\xff", "\xe9\xff"},
     };
     for (const TextCase& c : cases) {
@@ -100,7 +100,7 @@ TEST(LineEditor, SingleLinesRefuseWhatIsNoNumber) {
         {"1 2", "12", 12.0f},
         {"1,5", "15", 15.0f},
         {"\t", "", 0.0f},
-        {std::string("1") + kEsc, "1", 1.0f},
+        {std::string("1") + ESC, "1", 1.0f},
         {"-", "-", 0.0f},
         {"-2.5E+1", "-2.5E+1", -25.0f},
         {"3402824\b2E32", "3402822E32", 3.402822e38f},

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint32_t kUntouched = 0xDEADBEEF;
+constexpr uint32_t UNTOUCHED = 0xDEADBEEF;
 
 // A rendered frame with a few spare pixels at the end of every row, to show
 // that the renderer keeps to the pitch and the screen's width.
@@ -19,7 +19,7 @@ struct Frame {
     std::vector<uint32_t> px;
 
     Frame(const zc::Screen& s, bool blink_on)
-        : pitch(s.width() + 7), px(static_cast<size_t>(pitch) * s.height(), kUntouched) {
+        : pitch(s.width() + 7), px(static_cast<size_t>(pitch) * s.height(), UNTOUCHED) {
         zc::render(s, px.data(), pitch, blink_on);
     }
     uint32_t at(int x, int y) const { return px[static_cast<size_t>(y) * pitch + x]; }
@@ -52,7 +52,7 @@ TEST(Renderer, TextCellShowsGlyphInItsColours) {
     expect_cell(f, s, 25, 80, ' ', s.palette_rgb(7), s.palette_rgb(0));
     EXPECT_NE(s.palette_rgb(14), s.palette_rgb(1));
     for (int y = 0; y < s.height(); ++y)
-        for (int x = s.width(); x < f.pitch; ++x) ASSERT_EQ(f.at(x, y), kUntouched) << y;
+        for (int x = s.width(); x < f.pitch; ++x) ASSERT_EQ(f.at(x, y), UNTOUCHED) << y;
 }
 
 TEST(Renderer, BlinkingCharactersVanishInTheOffPhase) {
@@ -142,7 +142,7 @@ TEST(Renderer, GraphicsPixelsShowTheirPaletteEntry) {
         EXPECT_EQ(f.at(s.width() / 2, s.height() / 3), s.palette_rgb(last / 2));
         EXPECT_EQ(f.at(1, 0), s.palette_rgb(0));
         EXPECT_NE(s.palette_rgb(last), s.palette_rgb(0));
-        EXPECT_EQ(f.at(s.width(), 0), kUntouched);
+        EXPECT_EQ(f.at(s.width(), 0), UNTOUCHED);
     }
 }
 

@@ -10,7 +10,7 @@
 namespace zc {
 namespace {
 
-constexpr uint32_t kMinusOne = 4294967295u;  // -1 as it arrives
+constexpr uint32_t MINUS_ONE = 4294967295u;  // -1 as it arrives
 
 std::array<uint32_t, 256> palette_of(const Screen& s) {
     std::array<uint32_t, 256> p{};
@@ -26,14 +26,14 @@ struct RangeCase {
 };
 
 const RangeCase kRanges[] = {
-    {0, 31, 15, true},   {0, 32, 0, false},   {0, 0, 16, false},         {0, kMinusOne, 0, false},
-    {1, 15, 0, true},    {1, 16, 1, false},   {1, 0, kMinusOne, true},   {1, 0, 4294967294u, true},
+    {0, 31, 15, true},   {0, 32, 0, false},   {0, 0, 16, false},         {0, MINUS_ONE, 0, false},
+    {1, 15, 0, true},    {1, 16, 1, false},   {1, 0, MINUS_ONE, true},   {1, 0, 4294967294u, true},
     {2, 1, 15, true},    {2, 2, 0, false},    {2, 0, 16, false},         {7, 15, 15, true},
     {7, 16, 0, false},   {7, 0, 16, false},   {8, 15, 15, true},         {8, 16, 0, false},
     {8, 0, 16, false},   {9, 15, 63, true},   {9, 14, 1, true},          {9, 15, 64, false},
     {9, 16, 0, false},   {11, 1, 1, true},    {11, 2, 0, false},         {11, 0, 2, false},
     {12, 15, 15, true},  {12, 16, 0, false},  {12, 0, 16, false},        {13, 255, 255, true},
-    {13, 256, 0, false}, {13, 0, 256, false}, {13, kMinusOne, 0, false},
+    {13, 256, 0, false}, {13, 0, 256, false}, {13, MINUS_ONE, 0, false},
 };
 
 TEST(ScreenColor, RangesOfEachMode) {
@@ -106,7 +106,7 @@ TEST(ScreenColor, ModeOneSetsBackgroundAndPaletteNeverTheForeground) {
     EXPECT_EQ(s.color(16, 1), ERR_ILLEGAL_FUNCTION_CALL);
     EXPECT_EQ(s.palette_rgb(3), vga[6]);
 
-    ASSERT_EQ(s.color(0, kMinusOne), ERR_NONE);  // odd
+    ASSERT_EQ(s.color(0, MINUS_ONE), ERR_NONE);  // odd
     EXPECT_EQ(s.palette_rgb(0), vga[0]);
     EXPECT_EQ(s.palette_rgb(1), vga[3]);
     EXPECT_EQ(s.palette_rgb(2), vga[5]);
