@@ -10,15 +10,6 @@ OUT=$HERE/../docs
 mkdir -p "$OUT"
 start_x
 
-# start PROGRAM WIDTH HEIGHT: in a folder of its own; sets WIN.
-start() {
-    mkdir -p "$SCRATCH/$1"
-    cp "$BIN/$1" "$SCRATCH/$1/"
-    start_in "$SCRATCH/$1" "./$1"
-    WIN=$(wait_window)
-    wait_size "$WIN" "$2" "$3"
-}
-
 # save NAME: the window as it is now.
 save() {
     import -window "$WIN" "$OUT/$1.png"
@@ -35,7 +26,7 @@ shows() {
 
 # Zelshell: a command it answers itself, then a line it does not know, whose
 # framed notice waits for Enter.
-start Zelshell 640 350
+start_own Zelshell 640 350
 type_into "$WIN" disp
 key_into "$WIN" Return
 type_into "$WIN" "Hello from Zelvora"
@@ -51,7 +42,7 @@ key_into "$WIN" Return
 expect_exit "$PID" 0 "Zelshell"
 
 # Tonarium: a run of letters, each a tone and a cell in its own colour.
-start Tonarium 640 400
+start_own Tonarium 640 400
 # Slower than the tones play, so that no key waits (the queue holds 15).
 xdotool windowfocus --sync "$WIN"
 xdotool type --delay 150 sdfghklqwertyiozxcvbnm
@@ -62,7 +53,7 @@ esc_then_key "$WIN" a
 expect_exit "$PID" 0 "Tonarium"
 
 # Zelang: screen 12, then a line from the bottom-left to the top-right corner.
-start Zelang 640 400
+start_own Zelang 640 400
 type_into "$WIN" screen
 key_into "$WIN" Return
 type_into "$WIN" 12

@@ -87,11 +87,7 @@ prompt_shown() {
 }
 for program in Zelshell:640:350 Zelang:640:400; do
     IFS=: read -r name w h <<< "$program"
-    mkdir -p "$SCRATCH/$name"
-    cp "$BIN/$name" "$SCRATCH/$name/"
-    start_in "$SCRATCH/$name" "./$name"
-    WIN=$(wait_window)
-    wait_size "$WIN" "$w" "$h"
+    start_own "$name" "$w" "$h"
     wait_for 30 "$name's prompt" prompt_shown
     clock_us w0
     k0=$(wakeups "$PID")

@@ -104,6 +104,17 @@ start_in() {
     PID=$!
 }
 
+# start_own PROGRAM WIDTH HEIGHT: copies PROGRAM from $BIN into a folder of
+# its own (where its stdout.txt and stderr.txt go), starts it there and
+# waits for its window at that size; sets PID and WIN.
+start_own() {
+    mkdir -p "$SCRATCH/$1"
+    cp "$BIN/$1" "$SCRATCH/$1/"
+    start_in "$SCRATCH/$1" "./$1"
+    WIN=$(wait_window)
+    wait_size "$WIN" "$2" "$3"
+}
+
 # Starts Xvfb on a free display and exports DISPLAY.
 start_x() {
     need Xvfb xdpyinfo xdotool xwininfo import convert

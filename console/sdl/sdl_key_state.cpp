@@ -1,13 +1,14 @@
 #include "console/sdl/sdl_key_state.h"
 
-#include <SDL_syswm.h>
-
 #include <bitset>
+
+#include "console/sdl/sdl_keys.h"
+
+// Last: Xlib's macros (KeyPress, None ...) would clash with names above.
+#include <SDL_syswm.h>
 
 namespace zc {
 namespace {
-
-bool is_modifier(int sym) { return sym >= SDLK_NUMLOCK && sym <= SDLK_COMPOSE; }
 
 // The keys whose last event, as SDL made it, was a press.
 std::bitset<SDLK_LAST> down_by_events;

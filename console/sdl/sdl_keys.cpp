@@ -77,6 +77,15 @@ bool HeldKeys::down(SDLKey sym) {
     return repeat;
 }
 
+bool HeldKeys::repeating() const {
+    static const std::bitset<SDLK_LAST> modifiers = [] {
+        std::bitset<SDLK_LAST> m;
+        for (int sym = 0; sym < SDLK_LAST; ++sym) m.set(sym, is_modifier(sym));
+        return m;
+    }();
+    return (held_ & ~modifiers).any();
+}
+
 void HeldKeys::up(SDLKey sym) {
     if (sym > SDLK_UNKNOWN && sym < SDLK_LAST) held_.reset(sym);
 }

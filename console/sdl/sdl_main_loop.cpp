@@ -11,11 +11,6 @@
 #include "console/sdl/sdl_video.h"
 
 namespace zc {
-namespace {
-
-bool is_modifier(SDLKey sym) { return sym >= SDLK_NUMLOCK && sym <= SDLK_COMPOSE; }
-
-}  // namespace
 
 MainLoop::State MainLoop::step() {
     Platform& p = platform();
@@ -46,11 +41,7 @@ void MainLoop::events() {
     // state stale: mend it before SDL reads the next press.
     release_stale_keys();
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-        if (ev.type == SDL_KEYDOWN && !is_modifier(ev.key.keysym.sym)) held_key_ = ev.key.keysym.sym;
-        if (ev.type == SDL_KEYUP && ev.key.keysym.sym == held_key_) held_key_ = SDLK_UNKNOWN;
-        handle_event(ev, window_, held_);
-    }
+    while (SDL_PollEvent(&ev)) handle_event(ev, window_, held_);
 }
 
 void MainLoop::sleep() {
@@ -64,7 +55,7 @@ void MainLoop::sleep() {
     const int blink = window_.until_blink(SDL_GetTicks());
     if (blink >= 0) timeout = std::min(timeout, blink + 1);
     // SDL makes a held key's repeats as it reads events.
-    if (held_key_ != SDLK_UNKNOWN) timeout = std::min<int>(timeout, SDL_DEFAULT_REPEAT_INTERVAL);
+    if (held_.repeating()) timeout = std::min<int>(timeout, SDL_DEFAULT_REPEAT_INTERVAL);
     if (!events_wake_main()) timeout = std::min(timeout, UNWATCHED_EVENTS_MS);
     // Events Xlib already read (while the window was shown) leave nothing
     // on the connection to wake us.

@@ -32,9 +32,8 @@ private:
 
     Window& window_;
     MainWake& wake_;
-    bool frozen_ = false;             // a command runs: the window stands still
-    SDLKey held_key_ = SDLK_UNKNOWN;  // down and not yet up: SDL repeats it
-    HeldKeys held_;                   // tells repeats from new presses
+    bool frozen_ = false;  // a command runs: the window stands still
+    HeldKeys held_;        // tells repeats from new presses; SDL repeats a held key
 };
 
 // The longest the main thread sleeps with no news: a bound on anything

@@ -34,10 +34,7 @@ Headless::~Headless() {
         begin_shutdown();
         for (int i = 0; i < 1000 && !ended(); ++i) {
             if (p.box.is_open()) p.box.answer(BoxAnswer::No);
-            {
-                std::lock_guard lock(mutex_);
-                ++input_gen_;
-            }
+            note_input();
             try {
                 settle();
             } catch (const std::exception&) { break; }
@@ -65,6 +62,11 @@ void Headless::start_program(std::function<void()> body) {
 
 void Headless::join_program() {
     if (thread_.joinable()) thread_.join();
+}
+
+void Headless::note_input() {
+    std::lock_guard lock(mutex_);
+    ++input_gen_;
 }
 
 void Headless::settle() { run(std::nullopt); }
@@ -141,19 +143,13 @@ void Headless::type(const std::string& bytes, bool then_settle) {
 }
 
 void Headless::press(const KeyPress& key, bool then_settle) {
-    {
-        std::lock_guard lock(mutex_);
-        ++input_gen_;
-    }
+    note_input();
     handle_key_press(key);
     if (then_settle) settle();
 }
 
 void Headless::close_window() {
-    {
-        std::lock_guard lock(mutex_);
-        ++input_gen_;
-    }
+    note_input();
     begin_shutdown();
     settle();
 }
@@ -163,10 +159,7 @@ std::string Headless::box_caption() const { return platform().box.caption(); }
 std::string Headless::box_message() const { return platform().box.message(); }
 
 void Headless::answer_box(bool yes) {
-    {
-        std::lock_guard lock(mutex_);
-        ++input_gen_;
-    }
+    note_input();
     Platform& p = platform();
     if (p.box.buttons() == BoxButtons::Ok)
         p.box.answer(BoxAnswer::Ok);

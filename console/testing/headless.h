@@ -103,6 +103,9 @@ private:
     void wait_for_park(std::unique_lock<std::mutex>& lock);
     void move_time_to(uint32_t ms);
     void main_thread_duties();
+    // Input reached the program (a key, a box answer, the close button): a
+    // program asleep for want of input may have something to do.
+    void note_input();
     void finish();
 
     mutable std::mutex mutex_;

@@ -12,12 +12,6 @@
 namespace zc {
 namespace {
 
-std::string row_text(const Screen& s, int row) {
-    std::string out;
-    for (int c = 1; c <= s.cols(); ++c) out += static_cast<char>(s.cell(row, c).ch);
-    return out;
-}
-
 std::string padded(const std::string& text, int width = 80) { return text + std::string(width - text.size(), ' '); }
 
 struct Cursor {
@@ -126,7 +120,7 @@ TEST(ScreenPrint, FitHeldCursorAndLineEnds) {
         ASSERT_EQ(s.locate(1, c.locate_col), ERR_NONE);
         for (const Step& st : c.steps) s.print(st.text, st.line_end, st.fit);
         expect_cursor(s, c.after);
-        for (const auto& [row, text] : c.rows) EXPECT_EQ(row_text(s, row), padded(text)) << "row " << row;
+        for (const auto& [row, text] : c.rows) EXPECT_EQ(screen_row_text(s, row), padded(text)) << "row " << row;
     }
 }
 
@@ -142,13 +136,13 @@ TEST(ScreenPrint, ScrollingMovesRowsUpAndBlanksTheFreedRowInCurrentColours) {
     s.color(2, 4);
     s.print("more", true, true);  // the line end from row 24 scrolls
     expect_cursor(s, {24, 1, false});
-    EXPECT_EQ(row_text(s, 1), padded("row2"));
-    EXPECT_EQ(row_text(s, 22), padded("row23"));
-    EXPECT_EQ(row_text(s, 23), padded("more4"));  // over "row24"
+    EXPECT_EQ(screen_row_text(s, 1), padded("row2"));
+    EXPECT_EQ(screen_row_text(s, 22), padded("row23"));
+    EXPECT_EQ(screen_row_text(s, 23), padded("more4"));  // over "row24"
     EXPECT_EQ(s.cell(23, 1), (Cell{'m', 2, 4}));
     EXPECT_EQ(s.cell(23, 5), (Cell{'4', 7, 0}));  // moved up as it was
     for (int c = 1; c <= 80; ++c) ASSERT_EQ(s.cell(24, c), (Cell{' ', 2, 4})) << c;
-    EXPECT_EQ(row_text(s, 25), padded("bottom"));
+    EXPECT_EQ(screen_row_text(s, 25), padded("bottom"));
     EXPECT_EQ(s.cell(25, 1), (Cell{'b', 7, 0}));
 }
 
@@ -157,10 +151,10 @@ TEST(ScreenPrint, LongTextScrollsRowByRow) {
     s.locate(24, 1);
     s.print(std::string(80, 'a') + std::string(80, 'b') + "c", false, true);
     expect_cursor(s, {24, 2, false});
-    EXPECT_EQ(row_text(s, 22), std::string(80, 'a'));
-    EXPECT_EQ(row_text(s, 23), std::string(80, 'b'));
-    EXPECT_EQ(row_text(s, 24), padded("c"));
-    EXPECT_EQ(row_text(s, 25), padded(""));
+    EXPECT_EQ(screen_row_text(s, 22), std::string(80, 'a'));
+    EXPECT_EQ(screen_row_text(s, 23), std::string(80, 'b'));
+    EXPECT_EQ(screen_row_text(s, 24), padded("c"));
+    EXPECT_EQ(screen_row_text(s, 25), padded(""));
 }
 
 // On the bottom row, outside the scrolling region, a line end scrolls the
@@ -174,13 +168,13 @@ TEST(ScreenPrint, LineEndOnTheBottomRowScrollsTheRegionAndMovesIntoIt) {
     s.locate(25, 1);
     s.print("Press any key", true, true);
     expect_cursor(s, {24, 1, false});
-    EXPECT_EQ(row_text(s, 23), padded("above"));
-    EXPECT_EQ(row_text(s, 24), padded(""));
-    EXPECT_EQ(row_text(s, 25), padded("Press any key"));
-    EXPECT_EQ(row_text(s, 1), padded(""));
+    EXPECT_EQ(screen_row_text(s, 23), padded("above"));
+    EXPECT_EQ(screen_row_text(s, 24), padded(""));
+    EXPECT_EQ(screen_row_text(s, 25), padded("Press any key"));
+    EXPECT_EQ(screen_row_text(s, 1), padded(""));
     s.print("next", false, true);
-    EXPECT_EQ(row_text(s, 24), padded("next"));
-    EXPECT_EQ(row_text(s, 25), padded("Press any key"));
+    EXPECT_EQ(screen_row_text(s, 24), padded("next"));
+    EXPECT_EQ(screen_row_text(s, 25), padded("Press any key"));
 }
 
 // The same move when a text fills the bottom row to its last column and
@@ -209,7 +203,7 @@ TEST(ScreenPrint, FortyColumnTextScreenWrapsAtColumnForty) {
     s.locate(1, 38);
     s.print("abcd", false, true);
     expect_cursor(s, {2, 5, false});
-    EXPECT_EQ(row_text(s, 2), padded("abcd", 40));
+    EXPECT_EQ(screen_row_text(s, 2), padded("abcd", 40));
 }
 
 // Expect the cell at row, col to hold the glyph of ch in fg on bg.
@@ -303,7 +297,7 @@ TEST(ScreenPrint, LocateReleasesAHeldCursor) {
     s.print(std::string(80, 'a'), false, true);
     s.locate(1, 80);
     s.print("b", false, true);
-    EXPECT_EQ(row_text(s, 1), std::string(79, 'a') + "b");
+    EXPECT_EQ(screen_row_text(s, 1), std::string(79, 'a') + "b");
     expect_cursor(s, {1, 80, true});
 }
 
